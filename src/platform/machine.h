@@ -40,8 +40,10 @@ struct GraphState {
     int curX = 0, curY = 0;                 // current position (relative to the viewport)
 };
 
+// Codes taken from the host but not yet read by the program (an extended key is two).
 struct KeyboardState {
-    int pending = -1;                       // second code of an extended key, not yet read
+    std::uint8_t codes[4] = {};
+    int count = 0;
 };
 
 struct Machine {

@@ -1,0 +1,143 @@
+// Text and PNG dumps of display memory.
+#include "frontends/headless/dump.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/fonts/fonts.h"
+#include "platform/render.h"
+
+namespace frontends::headless {
+
+namespace {
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+const char* FontName(platform::TextFont font) {
+    switch (font) {
+    case platform::TextFont::Default: return "default";
+    case platform::TextFont::Triplex: return "triplex";
+    case platform::TextFont::Gothic: return "gothic";
+    case platform::TextFont::Bios: return "bios";
+    }
+    return "default";
+}
+} // namespace
+
+std::string Cp437ToUtf8(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        AppendUtf8(out, platform::fonts::Cp437Unicode[c]);
+    }
+    return out;
+}
+
+std::string TextDump(const platform::Display& display, std::int64_t timeMs) {
+    using platform::Mode;
+    std::string out = display.mode == Mode::Text ? "mode: text\n" : "mode: graphics\n";
+    out += "time: " + std::to_string(timeMs) + "\n";
+    if (display.mode == Mode::Text) {
+        out += "--- text\n";
+        for (const auto& row : display.text) {
+            for (const platform::TextCell& cell : row) {
+                AppendUtf8(out, platform::fonts::Cp437Unicode[cell.ch]);
+            }
+            out += '\n';
+        }
+        out += "--- attributes\n";
+        static const char hex[] = "0123456789ABCDEF";
+        for (const auto& row : display.text) {
+            for (const platform::TextCell& cell : row) {
+                out += hex[cell.attr >> 4];
+                out += hex[cell.attr & 15];
+            }
+            out += '\n';
+        }
+        return out;
+    }
+    out += "--- graphics text\n";
+    std::vector<const platform::TextItem*> items;
+    for (const platform::TextItem& item : display.items) {
+        if (item.visible) {
+            items.push_back(&item);
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const auto* a, const auto* b) {
+        if (a->y != b->y) {
+            return a->y < b->y;
+        }
+        if (a->x != b->x) {
+            return a->x < b->x;
+        }
+        return a->order < b->order;
+    });
+    for (const platform::TextItem* item : items) {
+        std::string quoted;
+        for (char c : Cp437ToUtf8(item->text)) {
+            if (c == '"' || c == '\\') {
+                quoted += '\\';
+            }
+            quoted += c;
+        }
+        out += std::to_string(item->x) + " " + std::to_string(item->y) + " " +
+               std::to_string(item->colour) + " " + FontName(item->font) + " " +
+               std::to_string(item->size) + " \"" + quoted + "\"\n";
+    }
+    return out;
+}
+
+bool WritePng(const platform::Display& display, const std::string& path) {
+    const int width = platform::PictureWidth(display);
+    const int height = platform::PictureHeight(display);
+    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width) * height);
+    platform::Render(display, true, true, rgb.data());
+
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (png == nullptr || info == nullptr) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = rgb[static_cast<std::size_t>(y) * width + x];
+            row[x * 3] = static_cast<png_byte>(p >> 16);
+            row[x * 3 + 1] = static_cast<png_byte>(p >> 8);
+            row[x * 3 + 2] = static_cast<png_byte>(p);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+} // namespace frontends::headless

@@ -1,0 +1,40 @@
+// The attached machine and host, and the hand-over of changed display memory.
+#include "platform/machine.h"
+
+#include <cassert>
+
+namespace platform {
+
+namespace {
+Machine* attachedMachine = nullptr;
+Host* attachedHost = nullptr;
+std::uint64_t presentedVersion = ~std::uint64_t{0};
+} // namespace
+
+void Attach(Machine& machine, Host& host) {
+    attachedMachine = &machine;
+    attachedHost = &host;
+    presentedVersion = ~std::uint64_t{0};
+}
+
+Machine& Pc() {
+    assert(attachedMachine != nullptr);
+    return *attachedMachine;
+}
+
+Host& CurrentHost() {
+    assert(attachedHost != nullptr);
+    return *attachedHost;
+}
+
+void Touch() { ++Pc().display.version; }
+
+void PresentIfChanged() {
+    const Display& display = Pc().display;
+    if (display.version != presentedVersion) {
+        presentedVersion = display.version;
+        CurrentHost().Present(display);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,123 @@
+// Character cells on the text screen and their 8 x 16 pixel boxes on the graphics screen.
+#include "platform/screen_memory.h"
+
+#include <algorithm>
+
+#include "platform/fonts/fonts.h"
+#include "platform/machine.h"
+
+namespace platform::screen {
+
+namespace {
+constexpr int CellWidth = 8;
+constexpr int CellHeight = 16;
+constexpr int BiosRows = GraphHeight / CellHeight;
+
+bool Graphics() { return Pc().display.mode == Mode::Graphics; }
+
+void DrawGlyph(Display& display, int col, int row, std::uint8_t ch, std::uint8_t attr) {
+    const std::uint8_t fg = attr & 0x0F;
+    const std::uint8_t bg = (attr >> 4) & 0x07;
+    for (int y = 0; y < CellHeight; ++y) {
+        const std::uint8_t bits = fonts::Glyph8x16[ch][y];
+        auto& line = display.pixels[row * CellHeight + y];
+        for (int x = 0; x < CellWidth; ++x) {
+            line[col * CellWidth + x] = (bits & (0x80 >> x)) ? fg : bg;
+        }
+    }
+}
+
+void HideCells(Display& display, int left, int top, int right, int bottom) {
+    HideTextItems(display, left * CellWidth, top * CellHeight, right * CellWidth + CellWidth - 1,
+                  bottom * CellHeight + CellHeight - 1);
+}
+
+int RowLimit() { return Graphics() ? BiosRows : TextRows; }
+} // namespace
+
+void PutRun(int col, int row, std::string_view text, std::uint8_t attr) {
+    Display& display = Pc().display;
+    if (row < 0 || row >= RowLimit() || col < 0 || col >= TextCols || text.empty()) {
+        return;
+    }
+    const int count = std::min<int>(static_cast<int>(text.size()), TextCols - col);
+    if (Graphics()) {
+        HideCells(display, col, row, col + count - 1, row);
+        for (int i = 0; i < count; ++i) {
+            DrawGlyph(display, col + i, row, static_cast<std::uint8_t>(text[i]), attr);
+        }
+        TextItem item;
+        item.x = col * CellWidth;
+        item.y = row * CellHeight;
+        item.right = (col + count) * CellWidth - 1;
+        item.bottom = item.y + CellHeight - 1;
+        item.colour = attr & 0x0F;
+        item.font = TextFont::Bios;
+        item.text.assign(text.substr(0, count));
+        AddTextItem(display, item);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            display.text[row][col + i] = TextCell{static_cast<std::uint8_t>(text[i]), attr};
+        }
+    }
+    Touch();
+}
+
+void FillCells(int left, int top, int right, int bottom, std::uint8_t attr) {
+    Display& display = Pc().display;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, TextCols - 1);
+    bottom = std::min(bottom, RowLimit() - 1);
+    if (left > right || top > bottom) {
+        return;
+    }
+    if (Graphics()) {
+        HideCells(display, left, top, right, bottom);
+        for (int row = top; row <= bottom; ++row) {
+            for (int col = left; col <= right; ++col) {
+                DrawGlyph(display, col, row, ' ', attr);
+            }
+        }
+    } else {
+        for (int row = top; row <= bottom; ++row) {
+            for (int col = left; col <= right; ++col) {
+                display.text[row][col] = TextCell{' ', attr};
+            }
+        }
+    }
+    Touch();
+}
+
+void ScrollCells(int left, int top, int right, int bottom, int lines, std::uint8_t attr) {
+    Display& display = Pc().display;
+    if (left > right || top > bottom || lines == 0) {
+        return;
+    }
+    const bool up = lines > 0;
+    const int first = up ? top : bottom;
+    const int last = up ? bottom : top;
+    const int step = up ? 1 : -1;
+    for (int row = first; row != last; row += step) {
+        const int from = row + step;
+        if (Graphics()) {
+            for (int y = 0; y < CellHeight; ++y) {
+                auto& dst = display.pixels[row * CellHeight + y];
+                const auto& src = display.pixels[from * CellHeight + y];
+                std::copy(src.begin() + left * CellWidth, src.begin() + (right + 1) * CellWidth,
+                          dst.begin() + left * CellWidth);
+            }
+        } else {
+            std::copy(display.text[from].begin() + left, display.text[from].begin() + right + 1,
+                      display.text[row].begin() + left);
+        }
+    }
+    if (Graphics()) {
+        // Moved BIOS text no longer sits where its item says; drop what the scroll touched.
+        HideCells(display, left, top, right, bottom);
+    }
+    FillCells(left, last, right, last, attr);
+    Touch();
+}
+
+} // namespace platform::screen

@@ -1,0 +1,124 @@
+// Time of day, the random generator and locale-independent number conversion.
+#include "platform/system.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/machine.h"
+
+namespace platform {
+
+TimeOfDay ReadClock() { return CurrentHost().Clock(); }
+
+void SeedRandom(unsigned seed) { Pc().randomState = seed; }
+
+void Randomize() {
+    const std::int64_t fixed = CurrentHost().RandomSeed();
+    if (fixed >= 0) {
+        SeedRandom(static_cast<unsigned>(fixed));
+        return;
+    }
+    const TimeOfDay now = ReadClock();
+    SeedRandom(static_cast<unsigned>(((now.hours * 60 + now.minutes) * 60 + now.seconds) * 100 +
+                                     now.hundredths));
+}
+
+int RandomBelow(int n) {
+    if (n <= 0) {
+        return 0;
+    }
+    // xorshift on the 32-bit state, then scaled without modulo bias worth noticing here.
+    std::uint32_t x = Pc().randomState * 2654435761u + 0x9E3779B9u;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    Pc().randomState = x;
+    return static_cast<int>((static_cast<std::uint64_t>(x) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+namespace {
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// sign? (digits ('.' digits?)? | '.' digits) (('E'|'e') sign? digits)?
+bool IsRealText(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < t.size() && IsDigit(t[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            ++i;
+        }
+        std::size_t expDigits = 0;
+        while (i < t.size() && IsDigit(t[i])) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0) {
+            return false;
+        }
+    }
+    return i == t.size();
+}
+} // namespace
+
+std::optional<double> TextToReal(std::string_view text) {
+    text = Trim(text);
+    if (!IsRealText(text)) {
+        return std::nullopt;
+    }
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<long> TextToInt(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return std::nullopt;
+        }
+    }
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+// The title screen with the main menu, the dispatch to the topics, and shut-down.
+#include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/program.h"
+#include "shell/shell.h"
+#include "shell/topics.h"
+#include "toolkit/menu.h"
+#include "toolkit/screen.h"
+#include "toolkit/speed.h"
+
+namespace shell {
+
+void StartGraphics();
+
+namespace {
+constexpr int ExitItem = 8;
+
+toolkit::MenuTable MainMenu;
+int MainMenuChoice = 1;
+
+void FillMainMenu() {
+    struct Entry {
+        const char* label;
+        int row;
+        const char* description;
+        int descCol;
+    };
+    static const Entry entries[ExitItem] = {
+        {"Roots Finding", 9, "Numerical methods for solution to Non-linear Equations", 13},
+        {"Numerical Integration", 11, "Computing the area enclosed under a function", 18},
+        {"Differential Equations", 13,
+         "Solutions to Ordinary First Order Differential Equations", 12},
+        {"Gaussian Elimination", 15, "Solutions to systems of Linear Equations", 20},
+        {"Sorting Techniques", 17, "Various techniques for arranging data in order", 16},
+        {"Series Convergence", 19, "Using power series to approximate well known functions", 13},
+        {"Searching Technique", 21, "Technique for searching for an item in a list", 13},
+        {"Exit", 23, "Return to DOS", 34},
+    };
+    toolkit::SetMenuItem(MainMenu, 0, 0, 0, "", 0, 0, "");
+    for (int i = 1; i <= ExitItem; ++i) {
+        const Entry& entry = entries[i - 1];
+        toolkit::SetMenuItem(MainMenu, i, 29, entry.row, entry.label, entry.descCol, 25,
+                             entry.description);
+    }
+}
+
+void DrawTitleScreen() {
+    namespace console = platform::console;
+    console::SetTextBackground(0);
+    console::SetTextColour(0);
+    console::ClearScreen();
+    console::SetTextColour(14);
+    toolkit::DrawFrame(7, 6, 1, 75, 8, 10);
+    toolkit::WriteCentred(3, "Calvantor");
+    toolkit::WriteCentred(6, "Ver 1.3");
+}
+
+void RunMainMenu() {
+    FillMainMenu();
+    toolkit::MeasureSpeedRating();
+    toolkit::CursorOff();
+    MainMenuChoice = 1;
+    do {
+        DrawTitleScreen();
+        toolkit::DrawMenu(MainMenu, ExitItem, MainMenuChoice);
+        MainMenuChoice = toolkit::RunMenu(MainMenu, ExitItem, MainMenuChoice);
+        if (MainMenuChoice < ExitItem && TopicEntries[MainMenuChoice] != nullptr) {
+            TopicEntries[MainMenuChoice]();
+        }
+        platform::graph::RestoreTextMode();
+    } while (MainMenuChoice != ExitItem);
+
+    platform::console::SetTextBackground(0);
+    platform::console::SetTextColour(0);
+    platform::console::ClearScreen();
+    toolkit::CursorOn();
+    platform::EndProgram(0);
+}
+} // namespace
+
+int Main() {
+    MainMenuChoice = 1;
+    return platform::RunProgram([] {
+        StartGraphics();
+        RunMainMenu();
+    });
+}
+
+} // namespace shell

@@ -1,0 +1,14 @@
+// The program entry: start-up, the main menu and shut-down.
+#pragma once
+
+namespace shell {
+
+// Runs the whole program on the attached machine; returns its exit code.
+int Main();
+
+// The repeating graphics initialisation of start-up: console text through the BIOS, the exit
+// action that closes graphics, and retries while the driver is not found.
+void InitGraphicsInteractive();
+void ShutdownGraphics();
+
+} // namespace shell

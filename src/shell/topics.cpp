@@ -1,0 +1,17 @@
+// Where each topic plugs its entry operation into the main menu.
+#include "shell/topics.h"
+
+namespace shell {
+
+const TopicEntry TopicEntries[TopicCount + 1] = {
+    nullptr,
+    nullptr,  // 1 Roots Finding
+    nullptr,  // 2 Numerical Integration
+    nullptr,  // 3 Differential Equations
+    nullptr,  // 4 Gaussian Elimination
+    nullptr,  // 5 Sorting Techniques
+    nullptr,  // 6 Series Convergence
+    nullptr,  // 7 Searching Technique
+};
+
+} // namespace shell
