@@ -5,7 +5,7 @@
 
 #include "platform/host.h"
 
-namespace testsupport {
+namespace testing_support {
 
 class NullHost : public platform::Host {
 public:
@@ -20,4 +20,4 @@ public:
     void Present(const platform::Display& /*display*/) override {}
 };
 
-} // namespace testsupport
+} // namespace testing_support
