@@ -1,0 +1,170 @@
+// Clipped pixels, lines and pattern rectangles on the graphics screen. Lines are clipped
+// arithmetically before they are walked, so a line reaching far off the screen costs no more
+// than its visible part.
+#include "platform/graph_raster.h"
+
+#include <algorithm>
+
+namespace platform::graph::raster {
+
+namespace {
+
+__extension__ typedef __int128 Wide;   // products of two 33-bit distances
+
+// Smallest integer >= num / den, for den > 0.
+Wide CeilDiv(Wide num, Wide den) {
+    Wide q = num / den;
+    if (num % den != 0 && num > 0) {
+        ++q;
+    }
+    return q;
+}
+
+// Offsets from start, stepping by step (+1 or -1), that stay inside lo..hi.
+void OffsetRange(std::int64_t start, int step, std::int64_t lo, std::int64_t hi,
+                 std::int64_t& first, std::int64_t& last) {
+    if (step > 0) {
+        first = lo - start;
+        last = hi - start;
+    } else {
+        first = start - hi;
+        last = start - lo;
+    }
+}
+
+} // namespace
+
+Box ViewportBox() {
+    const GraphState& g = Pc().graph;
+    return Box{g.vpLeft, g.vpTop, g.vpRight, g.vpBottom};
+}
+
+Box ClipBox() {
+    return Pc().graph.clip ? ViewportBox() : Box{0, 0, GraphWidth - 1, GraphHeight - 1};
+}
+
+Box Intersect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+              const Box& clip) {
+    if (IsEmpty(clip)) {
+        return Box{};
+    }
+    const std::int64_t left = std::max<std::int64_t>(std::min(x1, x2), clip.left);
+    const std::int64_t right = std::min<std::int64_t>(std::max(x1, x2), clip.right);
+    const std::int64_t top = std::max<std::int64_t>(std::min(y1, y2), clip.top);
+    const std::int64_t bottom = std::min<std::int64_t>(std::max(y1, y2), clip.bottom);
+    if (left > right || top > bottom) {
+        return Box{};
+    }
+    return Box{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+               static_cast<int>(bottom)};
+}
+
+bool IsEmpty(const Box& box) { return box.left > box.right || box.top > box.bottom; }
+
+std::uint16_t DashPattern(LineStyle style) {
+    switch (style) {
+    case LineStyle::Dotted: return 0x8888;   // a dot every fourth pixel
+    case LineStyle::Centre: return 0xFF18;   // long dash, gap, short dash, gap
+    case LineStyle::Dashed: return 0xFFC0;   // ten on, six off
+    case LineStyle::Solid: break;
+    }
+    return 0xFFFF;
+}
+
+void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip) {
+    if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) {
+        return;
+    }
+    Pc().display.pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+        static_cast<std::uint8_t>(colour & 15);
+}
+
+// Pixel t of the line (t = 0 .. major distance) lies t steps along the major axis and
+// m(t) = floor((2·t·minor + major) / (2·major)) steps along the minor axis, the rounded
+// Bresenham ordinate. m is non-decreasing, so the visible t form one run found by division.
+void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int colour,
+          std::uint16_t pattern, int thickness, const Box& clip) {
+    if (IsEmpty(clip)) {
+        return;
+    }
+    const std::int64_t dx = x2 - x1;
+    const std::int64_t dy = y2 - y1;
+    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const std::int64_t majStart = xMajor ? x1 : y1;
+    const std::int64_t minStart = xMajor ? y1 : x1;
+    const std::int64_t majDelta = xMajor ? dx : dy;
+    const std::int64_t minDelta = xMajor ? dy : dx;
+    const int majStep = majDelta < 0 ? -1 : 1;
+    const int minStep = minDelta < 0 ? -1 : 1;
+    const std::int64_t maj = majDelta < 0 ? -majDelta : majDelta;
+    const std::int64_t mnr = minDelta < 0 ? -minDelta : minDelta;
+    const int spread = thickness >= 3 ? 1 : 0;   // extra pixels on each side across the line
+
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    OffsetRange(majStart, majStep, xMajor ? clip.left : clip.top,
+                xMajor ? clip.right : clip.bottom, first, last);
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, maj);
+
+    std::int64_t mLo = 0;
+    std::int64_t mHi = 0;
+    OffsetRange(minStart, minStep, (xMajor ? clip.top : clip.left) - spread,
+                (xMajor ? clip.bottom : clip.right) + spread, mLo, mHi);
+    if (mnr == 0) {
+        if (mLo > 0 || mHi < 0) {
+            return;
+        }
+    } else {
+        // m(t) >= k  <=>  t >= ceil((2k - 1)·maj / (2·mnr));  m(t) <= k  <=>  t < (2k + 1)·maj / (2·mnr)
+        const Wide den = Wide{2} * mnr;
+        const Wide tLo = CeilDiv((Wide{2} * mLo - 1) * maj, den);
+        const Wide tHi = CeilDiv((Wide{2} * mHi + 1) * maj, den) - 1;
+        if (tLo > last || tHi < first) {
+            return;
+        }
+        first = std::max(first, static_cast<std::int64_t>(tLo));
+        last = std::min(last, static_cast<std::int64_t>(tHi));
+    }
+    if (first > last) {
+        return;
+    }
+
+    const Wide twoMaj = Wide{2} * (maj == 0 ? 1 : maj);
+    const Wide start = Wide{2} * first * mnr + maj;
+    std::int64_t m = static_cast<std::int64_t>(start / twoMaj);
+    std::int64_t rem = static_cast<std::int64_t>(start % twoMaj);
+    const std::int64_t twoMajNarrow = static_cast<std::int64_t>(twoMaj);
+    for (std::int64_t t = first; t <= last; ++t) {
+        if ((pattern >> (15 - (t & 15))) & 1) {
+            const std::int64_t a = majStart + majStep * t;
+            const std::int64_t b = minStart + minStep * m;
+            for (int side = -spread; side <= spread; ++side) {
+                if (xMajor) {
+                    Plot(a, b + side, colour, clip);
+                } else {
+                    Plot(b + side, a, colour, clip);
+                }
+            }
+        }
+        rem += 2 * mnr;
+        if (rem >= twoMajNarrow) {
+            rem -= twoMajNarrow;
+            ++m;
+        }
+    }
+}
+
+void FillBox(const Box& box, const std::uint8_t* rows, int colour) {
+    Display& display = Pc().display;
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const std::uint8_t row = rows[y & 7];
+        auto& line = display.pixels[static_cast<std::size_t>(y)];
+        for (int x = box.left; x <= box.right; ++x) {
+            line[static_cast<std::size_t>(x)] = ((row >> (7 - (x & 7))) & 1) ? value : 0;
+        }
+    }
+}
+
+} // namespace platform::graph::raster
