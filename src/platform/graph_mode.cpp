@@ -84,6 +84,9 @@ void Close() {
 
 void RestoreTextMode() {
     Display& display = Pc().display;
+    if (display.mode == Mode::Text) {
+        return;     // already there: the text screen stays as it is
+    }
     display.mode = Mode::Text;
     for (auto& row : display.text) {
         row.fill(TextCell{});

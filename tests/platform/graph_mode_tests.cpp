@@ -107,6 +107,9 @@ TEST_F(GraphTest, EachModeSwitchClearsTheScreenItEnters) {
     EXPECT_EQ(machine->display.text[0][0].attr, 0x07);
     EXPECT_EQ(VisibleItems(), 0);
     EXPECT_EQ(g::GetMode(), g::ModeVgaHigh) << "the layer stays initialised";
+    machine->display.text[0][0] = platform::TextCell{'B', 0x1E};
+    g::RestoreTextMode();
+    EXPECT_EQ(machine->display.text[0][0].ch, 'B') << "already in text mode: nothing happens";
 
     g::SetViewport(5, 5, 50, 50, true);
     g::SetColour(4);

@@ -113,10 +113,10 @@ TEST(StartUp, GraphicsFailures) {
     };
     const Case cases[] = {
         // The first attempt fails: start-up ends at once, no prompt.
-        {"-3", "", 1, {"Graphics error:Device driver file not found", "Program terminated"}},
-        {"-2", "", 1, {"Graphics error:Graphics hardware not detected", "Program terminated"}},
+        {"-3", "", 1, {"Graphics error:Driver for the display not found", "Program terminated"}},
+        {"-2", "", 1, {"Graphics error:No graphics display found", "Program terminated"}},
         // The interactive attempt fails with another status: one line, then the end.
-        {"0,-4", "", 1, {"Graphics error: Invalid device driver file"}},
+        {"0,-4", "", 1, {"Graphics error: Display driver is damaged"}},
         // Driver not found in the interactive loop: the prompt, a typed path, then success.
         {"0,-3,-3",
          "\"C:\\\\BGI\" <Enter> \"D:\" screen prompt <Enter> <Up> <Enter>",
@@ -136,11 +136,11 @@ TEST(StartUp, GraphicsFailures) {
         if (c.lines.empty()) {
             const std::string prompt = run.Dump("prompt");
             const std::string expected[] = {
-                "Graphics error: Device driver file not found",
+                "Graphics error: Driver for the display not found",
                 "Enter full path to graphics driver or type <Ctrl-Break> to quit:",
                 "C:\\BGI",
                 "",
-                "Graphics error: Device driver file not found",
+                "Graphics error: Driver for the display not found",
                 "Enter full path to graphics driver or type <Ctrl-Break> to quit:",
                 "D:",
             };
