@@ -1,0 +1,38 @@
+// The text cursor's shape, and the cursor position kept across a trip to the graphics screen.
+#include "platform/bios.h"
+#include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/machine.h"
+#include "toolkit/screen.h"
+
+namespace toolkit {
+
+namespace {
+int SavedCol = 1;
+int SavedRow = 1;
+constexpr int HiddenStartLine = 0x20;   // bit 5 of the start line hides the cursor
+} // namespace
+
+void SetCursorShape(int start, int end) {
+    platform::console::SetTextColour(15);
+    platform::bios::SetCursorLines(start & 0xFF, end & 0xFF);
+}
+
+void CursorOff() { SetCursorShape(HiddenStartLine, 0); }
+
+void CursorOn() { SetCursorShape(6, 7); }
+
+void SaveTextCursor() {
+    SavedCol = platform::console::CursorCol();
+    SavedRow = platform::console::CursorRow();
+}
+
+void BackToText() {
+    // A mode set clears the text screen, so it is skipped when text mode is already shown.
+    if (platform::Pc().display.mode != platform::Mode::Text) {
+        platform::graph::RestoreTextMode();
+    }
+    platform::console::MoveCursor(SavedCol, SavedRow);
+}
+
+} // namespace toolkit

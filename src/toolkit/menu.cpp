@@ -1,0 +1,90 @@
+// Drawing the bar menu and moving its highlight.
+#include "toolkit/menu.h"
+
+#include <algorithm>
+
+#include "toolkit/keys.h"
+#include "toolkit/screen.h"
+
+namespace toolkit {
+
+namespace {
+constexpr int TitleFg = 15;
+constexpr int ItemFg = 14;
+constexpr int HighlightBg = 1;
+constexpr int HighlightFg = 12;
+constexpr int DescriptionFg = 14;
+
+bool HasDescription(const MenuItem& item) { return item.descCol > 0 && item.descRow > 0; }
+
+void WriteLabel(const MenuItem& item, int bg, int fg) {
+    WriteAt(item.col, item.row, bg, fg, item.label.View());
+}
+
+void WriteDescription(const MenuItem& item) {
+    if (HasDescription(item)) {
+        WriteAt(item.descCol, item.descRow, 0, DescriptionFg, item.description.View());
+    }
+}
+
+void MoveHighlight(const MenuTable& table, int from, int to) {
+    const MenuItem& old = table[from];
+    WriteLabel(old, 0, ItemFg);
+    if (HasDescription(old)) {
+        ClearLineFrom(old.descCol, old.descRow);
+    }
+    WriteLabel(table[to], HighlightBg, HighlightFg);
+    WriteDescription(table[to]);
+}
+
+int ClampCount(int count) { return std::clamp(count, 1, MaxMenuItems); }
+} // namespace
+
+void SetMenuItem(MenuTable& table, int index, int col, int row, std::string_view label,
+                 int descCol, int descRow, std::string_view description) {
+    if (index < 0 || index > MaxMenuItems) {
+        return;
+    }
+    MenuItem& item = table[index];
+    item.label.Assign(label);
+    item.col = static_cast<std::int16_t>(col);
+    item.row = static_cast<std::int16_t>(row);
+    item.description.Assign(description);
+    item.descCol = static_cast<std::int16_t>(descCol);
+    item.descRow = static_cast<std::int16_t>(descRow);
+}
+
+void DrawMenu(const MenuTable& table, int count, int current) {
+    count = ClampCount(count);
+    current = std::clamp(current, 1, count);
+    WriteLabel(table[0], 0, TitleFg);
+    for (int i = 1; i <= count; ++i) {
+        WriteLabel(table[i], 0, ItemFg);
+    }
+    WriteLabel(table[current], 0, ItemFg);
+    WriteDescription(table[current]);
+}
+
+int RunMenu(const MenuTable& table, int count, int current) {
+    count = ClampCount(count);
+    int cur = std::clamp(current, 1, count);
+    MoveHighlight(table, cur, cur);
+    for (;;) {
+        bool extended = false;
+        int code = 0;
+        ReadKeyEx(extended, code);
+        const int old = cur;
+        if (extended && (code == keys::Up || code == keys::Left)) {
+            cur = (cur + count - 2) % count + 1;
+        } else if (extended && (code == keys::Right || code == keys::Down)) {
+            cur = cur % count + 1;
+        } else if (!extended && code == keys::Enter) {
+            return cur;
+        } else {
+            continue;
+        }
+        MoveHighlight(table, old, cur);
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,55 @@
+// Step pacing for the animations, on the text screen and the graphics screen alike: the
+// prompt goes through the console, which the BIOS shows in either mode.
+#include "toolkit/pacing.h"
+
+#include "platform/console.h"
+#include "toolkit/editor.h"
+#include "toolkit/keys.h"
+#include "toolkit/numeric.h"
+#include "toolkit/screen.h"
+
+namespace toolkit {
+
+namespace console = platform::console;
+
+namespace {
+constexpr int MsPerSpeedStep = 250;
+constexpr int MaxSpeed = 9;
+constexpr int PromptFg = 14;
+
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+} // namespace
+
+void StepPause(int promptCol, int promptRow, int askCol, int askRow, int& speed, bool& abort) {
+    abort = false;
+    if (speed == 0) {
+        WriteAt(promptCol, promptRow, 0, PromptFg, "Press a key...");
+        const int c = console::ReadKey();
+        if (c == keys::Esc && !AskYesNo(askCol, askRow, "Abort (Y/N)")) {
+            abort = true;
+            return;
+        }
+        if (c == '+') {
+            speed = 1;
+        } else if (IsDigit(c)) {
+            speed = c - '0';
+        }
+        ClearLineFrom(promptCol, promptRow);
+    } else if (speed >= 1 && speed <= 8) {
+        console::Delay((MaxSpeed - speed) * MsPerSpeedStep);
+    }
+    if (console::KeyPressed()) {
+        const int c = console::ReadKey();
+        if (c == keys::Esc) {
+            abort = true;
+        } else if (c == '+') {
+            speed = MinInt(speed + 1, MaxSpeed);
+        } else if (c == '-') {
+            speed = MaxInt(speed - 1, 0);
+        } else if (IsDigit(c)) {
+            speed = c - '0';
+        }
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,71 @@
+// Text writes in a colour pair, cleared lines, messages with a beep, and key reading.
+#include "toolkit/screen.h"
+
+#include <algorithm>
+
+#include "platform/console.h"
+
+namespace toolkit {
+
+namespace console = platform::console;
+
+namespace {
+constexpr std::size_t MaxWriteLength = 80;
+constexpr std::size_t MaxEraseLength = 60;
+constexpr std::string_view Blanks =
+    "                                                            ";   // MaxEraseLength
+static_assert(Blanks.size() == MaxEraseLength);
+
+constexpr int BeepHz = 430;
+constexpr int BeepMs = 250;
+} // namespace
+
+void WriteAt(int col, int row, int bg, int fg, std::string_view text) {
+    console::MoveCursor(col, row);
+    console::SetTextBackground(bg);
+    console::SetTextColour(fg);
+    console::Write(text.substr(0, MaxWriteLength));
+    console::SetTextColour(2);
+    console::SetTextBackground(0);
+}
+
+void WriteCentred(int row, std::string_view text) {
+    text = text.substr(0, MaxWriteLength);
+    // Texts of 79 or 80 characters would give column 0, which the console ignores.
+    const int col = std::max(1, (80 - static_cast<int>(text.size())) / 2);
+    WriteAt(col, row, 0, 15, text);
+}
+
+void ClearLineFrom(int col, int row) {
+    console::MoveCursor(col, row);
+    console::SetTextBackground(0);
+    console::SetTextColour(0);
+    console::ClearToLineEnd();
+}
+
+void ShowMessage(int col, int row, int bg, int fg, int ms, std::string_view text) {
+    WriteAt(col, row, bg, fg, text);
+    Beep();
+    if (ms == 0) {
+        return;
+    }
+    console::Delay(ms);
+    console::MoveCursor(col, row);
+    console::Write(Blanks.substr(0, std::min(text.size(), MaxEraseLength)));
+}
+
+void Beep() {
+    console::SpeakerOn(BeepHz);
+    console::Delay(BeepMs);
+    console::SpeakerOff();
+}
+
+void ReadKeyEx(bool& extended, int& code) {
+    code = console::ReadKey();
+    extended = code == 0;
+    if (extended) {
+        code = console::ReadKey();
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,13 @@
+// The machine speed rating: measured once at start-up, read by the sorting and searching
+// pauses. Larger means a slower machine; never below 5.
+#pragma once
+
+namespace toolkit {
+
+inline int SpeedRating = 5;
+
+// Times a fixed piece of arithmetic with the time of day and sets SpeedRating to
+// max(5, trunc(0.8 * elapsed hundredths)).
+void MeasureSpeedRating();
+
+} // namespace toolkit
