@@ -1,0 +1,24 @@
+// SDL key presses to the console's key codes: an ordinary key is one code, an extended key is
+// 0 with its PC scan code. Printable characters come from text input instead (key_codes.h), so
+// that every keyboard layout types what its keys show.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/host.h"
+
+namespace frontends::sdl {
+
+enum class KeyAction { None, Key, Break, Fullscreen };
+
+struct MappedKey {
+    KeyAction action = KeyAction::None;
+    platform::KeyStroke key;
+};
+
+MappedKey MapKeyDown(const SDL_Keysym& keysym, bool repeat);
+// Whether text typed with these modifiers (those of the key press that made it) is dropped:
+// Alt and Ctrl combinations arrive as keys, and SDL reports their letters as text as well.
+bool IgnoresText(Uint16 keyMods);
+
+} // namespace frontends::sdl

@@ -1,0 +1,178 @@
+// The window's two threads: the program runs on its own thread against the WindowHost; the main
+// thread sleeps in SDL's event wait and wakes only for input, a new frame, a blink flip or the
+// speaker's idle close, so a program waiting for a key costs no processor time.
+#include "frontends/sdl/window.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "frontends/sdl/key_codes.h"
+#include "frontends/sdl/keymap.h"
+#include "frontends/sdl/screen.h"
+#include "frontends/sdl/speaker.h"
+#include "frontends/sdl/window_host.h"
+#include "platform/machine.h"
+
+namespace frontends::sdl {
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+constexpr auto BlinkPhase = std::chrono::milliseconds(250);   // on, then off: about 2 Hz
+constexpr auto FrameGap = std::chrono::milliseconds(16);      // at most about 60 frames a second
+
+struct Loop {
+    Screen& screen;
+    WindowHost& host;
+    bool repaint = true;                 // the whole window needs painting (expose, resize)
+    Uint16 keyMods = 0;                  // modifiers of the last key press, for its text
+};
+
+void Handle(Loop& loop, const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        loop.host.RequestExit(0);
+        SDL_HideWindow(loop.screen.window);
+        break;
+    case SDL_WINDOWEVENT:
+        loop.repaint = true;
+        break;
+    case SDL_KEYDOWN: {
+        loop.keyMods = event.key.keysym.mod;
+        const MappedKey mapped = MapKeyDown(event.key.keysym, event.key.repeat != 0);
+        if (mapped.action == KeyAction::Key) {
+            loop.host.PushKey(mapped.key);
+        } else if (mapped.action == KeyAction::Break) {
+            loop.host.RequestExit(platform::BreakExitCode);
+        } else if (mapped.action == KeyAction::Fullscreen) {
+            ToggleFullscreen(loop.screen);
+            loop.repaint = true;
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (!IgnoresText(loop.keyMods)) {
+            TextToCodes(event.text.text, [&loop](int code) {
+                loop.host.PushKey({static_cast<std::uint8_t>(code), 0});
+            });
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+int MillisecondsUntil(SteadyClock::time_point when, SteadyClock::time_point now) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
+    return left < 1 ? 1 : static_cast<int>(left);
+}
+
+int Sooner(int a, int b) {
+    if (a < 0) {
+        return b;
+    }
+    return (b < 0 || a < b) ? a : b;
+}
+
+void RunEvents(Loop& loop, const std::atomic<bool>& programEnded) {
+    const auto epoch = SteadyClock::now();
+    auto lastDraw = epoch - FrameGap;
+    auto frame = std::make_unique<platform::Display>();
+    bool shownOn = true;
+    while (!programEnded.load()) {
+        auto now = SteadyClock::now();
+        bool changed = false;
+        if (now >= lastDraw + FrameGap && loop.host.TakeFrame(frame)) {
+            ShowFrame(loop.screen, *frame);
+            changed = true;
+        }
+        const auto phaseCount = (now - epoch) / BlinkPhase;
+        const bool blinkOn = phaseCount % 2 == 0;
+        if (changed || loop.repaint || (loop.screen.blinks && blinkOn != shownOn)) {
+            DrawScreen(loop.screen, blinkOn, loop.repaint);
+            shownOn = blinkOn;
+            loop.repaint = false;
+            lastDraw = SteadyClock::now();
+        }
+
+        now = SteadyClock::now();
+        int timeoutMs = speaker::CloseWhenIdle();
+        if (loop.screen.blinks) {
+            timeoutMs = Sooner(timeoutMs, MillisecondsUntil(epoch + (phaseCount + 1) * BlinkPhase,
+                                                            now));
+        }
+        if (loop.host.FrameWaiting()) {
+            timeoutMs = Sooner(timeoutMs, MillisecondsUntil(lastDraw + FrameGap, now));
+        }
+        SDL_Event event;
+        int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
+        while (got != 0) {
+            Handle(loop, event);
+            got = SDL_PollEvent(&event);
+        }
+    }
+}
+
+int ReportFailure(const std::string& reason) {
+    std::printf("Graphics error: %s\nProgram terminated\n", reason.c_str());
+    std::fflush(stdout);
+    return 1;
+}
+} // namespace
+
+int RunWindow(int (*program)()) {
+    // A program waiting at its menu should not keep the screen saver away.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        return ReportFailure(reason);
+    }
+    Screen screen;
+    std::string reason;
+    if (!OpenScreen(screen, reason)) {
+        SDL_Quit();
+        return ReportFailure(reason);
+    }
+    DrawScreen(screen, true, true);
+
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    const auto wakeMain = [wakeEvent] {
+        SDL_Event event{};
+        event.type = wakeEvent;
+        SDL_PushEvent(&event);
+    };
+    // A tone going off wakes the loop so that it can close the idle audio device later.
+    WindowHost host({wakeMain, [wakeMain](int freqHz) {
+                         speaker::SetTone(freqHz);
+                         if (freqHz == 0) {
+                             wakeMain();
+                         }
+                     }});
+
+    std::atomic<bool> programEnded{false};
+    int exitCode = 0;
+    std::thread programThread([&] {
+        auto machine = std::make_unique<platform::Machine>();
+        platform::Attach(*machine, host);
+        exitCode = program();
+        programEnded.store(true);
+        wakeMain();
+    });
+
+    Loop loop{screen, host};
+    RunEvents(loop, programEnded);
+    programThread.join();
+
+    speaker::Stop();
+    CloseScreen(screen);
+    SDL_Quit();
+    return exitCode;
+}
+
+} // namespace frontends::sdl

@@ -1,0 +1,11 @@
+// The program in a desktop window: SDL2 on the main thread, the program on a thread of its own.
+#pragma once
+
+namespace frontends::sdl {
+
+// Opens the window and runs program() on its own thread with a fresh attached Machine; returns
+// the exit code. When no window can be opened: prints "Graphics error:" + SDL's reason, then
+// "Program terminated" (each with a line end) on stdout and returns 1.
+int RunWindow(int (*program)());
+
+} // namespace frontends::sdl

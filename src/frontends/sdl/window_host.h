@@ -1,0 +1,71 @@
+// The Host the program sees in the window: real time, keys queued by the event loop, frames
+// handed to the event loop. No SDL here: the main thread is reached through two hooks, so the
+// waiting rules can be tested without a window.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "platform/display.h"
+#include "platform/host.h"
+
+namespace frontends::sdl {
+
+struct HostHooks {
+    std::function<void()> wakeMain;          // a frame is waiting (called on the program thread)
+    std::function<void(int)> tone;           // speaker frequency in Hz, 0 for silence
+};
+
+class WindowHost final : public platform::Host {
+public:
+    explicit WindowHost(HostHooks hooks);
+
+    // Program thread.
+    std::int64_t NowMs() override;
+    platform::TimeOfDay Clock() override;
+    void Sleep(int delayMs) override;
+    bool PollKey(platform::KeyStroke& key) override;
+    bool WaitKey(platform::KeyStroke& key, int timeoutMs) override;
+    int ExitRequested() override;
+    void ToneOn(int freqHz) override;
+    void ToneOff() override;
+    void Present(const platform::Display& display) override;
+
+    // Main thread.
+    void PushKey(platform::KeyStroke key);   // dropped when the buffer is full, as on the PC
+    void RequestExit(int code);              // the first request's code stands
+    // Swaps in the newest frame when one came since the last call; false otherwise.
+    bool TakeFrame(std::unique_ptr<platform::Display>& frame);
+    bool FrameWaiting();
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+    static constexpr int KeyBufferSize = 32;
+
+    bool TakeKeyLocked(platform::KeyStroke& key);
+    bool WakeLocked() const;
+
+    HostHooks hooks_;
+    const SteadyClock::time_point start_ = SteadyClock::now();
+    std::atomic<int> exitCode_{-1};
+
+    std::mutex mutex_;
+    std::condition_variable wake_;           // a key came or the program must end
+    std::array<platform::KeyStroke, KeyBufferSize> keys_{};
+    int keyHead_ = 0, keyCount_ = 0;
+    // Empty polls in a row with nothing else between them: the program is spinning on
+    // "key pressed?", so later polls wait a little for a key instead of returning at once.
+    int idlePolls_ = 0;
+    SteadyClock::time_point lastIdlePoll_{};
+
+    std::unique_ptr<platform::Display> pending_ = std::make_unique<platform::Display>();
+    bool framePending_ = false;
+};
+
+} // namespace frontends::sdl
