@@ -2,7 +2,6 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "platform/machine.h"
 #include "toolkit/screen.h"
 
 namespace toolkit {
@@ -28,10 +27,7 @@ void SaveTextCursor() {
 }
 
 void BackToText() {
-    // A mode set clears the text screen, so it is skipped when text mode is already shown.
-    if (platform::Pc().display.mode != platform::Mode::Text) {
-        platform::graph::RestoreTextMode();
-    }
+    platform::graph::RestoreTextMode();     // leaves an already shown text screen alone
     platform::console::MoveCursor(SavedCol, SavedRow);
 }
 

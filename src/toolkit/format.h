@@ -1,5 +1,6 @@
 // Numbers as text in the program's fixed widths. Both results are at most 80 characters and
-// do not depend on the process's locale.
+// do not depend on the process's locale. Reals are rounded from their exact value, an exact
+// half away from zero (2.5 with 0 decimals gives "3").
 #pragma once
 
 #include <string>
