@@ -41,6 +41,9 @@ void Initialise(int& driver, int& mode, std::string_view /*driverDir*/) {
         }
     }
     if (status != Ok) {
+        // A failed start leaves the layer down and the display in text mode, so the
+        // messages that follow can be read.
+        Close();
         g.status = status;
         driver = status;
         return;

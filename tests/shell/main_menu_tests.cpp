@@ -10,6 +10,7 @@ using testing_support::DumpTextRow;
 using testing_support::RunHeadless;
 
 constexpr int Yellow = 0x0E;
+
 constexpr int Highlight = 0x1C;     // light red on blue
 
 TEST(MainMenu, TitleScreenLayout) {
@@ -134,7 +135,9 @@ TEST(StartUp, GraphicsFailures) {
                 << c.statuses;
         }
         if (c.lines.empty()) {
+            // A failed attempt leaves the display in text mode: the dialogue shows there.
             const std::string prompt = run.Dump("prompt");
+            EXPECT_EQ(prompt.rfind("mode: text\n", 0), 0u);
             const std::string expected[] = {
                 "Graphics error: Driver for the display not found",
                 "Enter full path to graphics driver or type <Ctrl-Break> to quit:",

@@ -1,0 +1,118 @@
+// The plot frame, the axis with its ticks and labels, the curve, and the marks, labels,
+// construction lines and shaded strips the animations draw over it.
+#include <cmath>
+#include <string>
+
+#include "platform/graph.h"
+#include "plot/plot.h"
+#include "plot/precision.h"
+#include "toolkit/format.h"
+#include "toolkit/metrics.h"
+
+namespace plot {
+
+namespace graph = platform::graph;
+using toolkit::CharHeight;
+using toolkit::CharWidth;
+using toolkit::PlotHeight;
+using toolkit::PlotWidth;
+
+void DrawPlotFrame() {
+    graph::SetColour(10);
+    graph::DrawRect(0, 0, PlotWidth, PlotHeight);
+}
+
+void DrawAxes() {
+    TakeXRange();
+    GuardYRange();
+    const long double axis =
+        static_cast<long double>(YMax) / (static_cast<long double>(YMax) - YMin) * PlotHeight;
+    if (axis > 0 && axis < PlotHeight) {
+        const int r = static_cast<int>(std::trunc(axis));
+        if (r > 0 && r < PlotHeight) {
+            graph::DrawLine(0, r, PlotWidth, r);
+        }
+    }
+    const float dx = static_cast<float>((static_cast<long double>(XRight) - XLeft) / 5);
+    const float dy = static_cast<float>((static_cast<long double>(YMax) - YMin) / 5);
+    const int stepX = PlotWidth / 5;
+    const int stepY = PlotHeight / 5;
+    const int labelRow = (PlotHeight / CharHeight + 1) * CharHeight + 6;
+    for (int k = 0; k <= 5; ++k) {
+        const float xLabel = static_cast<float>(XLeft + static_cast<long double>(k) * dx);
+        const float yLabel = static_cast<float>(YMax - static_cast<long double>(k) * dy);
+        graph::DrawText(k * stepX + 1, labelRow, toolkit::FormatReal(xLabel, 4, 2));
+        graph::DrawText(PlotWidth + 7, k * stepY + 3, toolkit::FormatReal(yLabel, 4, 2));
+        graph::DrawLine(k * stepX, PlotHeight, k * stepX, PlotHeight + 5);
+        graph::DrawLine(PlotWidth, k * stepY, PlotWidth + 5, k * stepY);
+    }
+}
+
+void DrawCurve(int n, bool withCurve) {
+    std::array<std::int16_t, MaxSamples + 1> rows;
+    n = n < 1 ? 1 : (n > MaxSamples ? MaxSamples : n);
+    graph::SetViewport(0, 0, PlotWidth + CharWidth, PlotHeight + CharHeight, true);
+    ScaleSamples(rows, n);
+    graph::SetBackColour(0);
+    graph::SetColour(10);
+    DrawPlotFrame();
+    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), true);
+    graph::SetColour(10);
+    DrawAxes();
+    graph::SetViewport(0, 0, PlotWidth + CharWidth, PlotHeight + CharHeight, true);
+    if (withCurve) {
+        for (int i = 1; i < n; ++i) {
+            if (rows[i] != NoRow && rows[i + 1] != NoRow) {   // an undefined sample leaves a gap
+                graph::DrawLine(i, rows[i], i + 1, rows[i + 1]);
+            }
+        }
+    }
+}
+
+void MarkPoint(float x, float y) {
+    graph::SetColour(10);
+    std::int16_t px = 0;
+    std::int16_t py = 0;
+    WorldToScreen(x, y, px, py);
+    graph::DrawCircle(px, py, 4);
+}
+
+void LabelPoint(float x, float y, float side, char letter) {
+    std::int16_t px = 0;
+    std::int16_t py = 0;
+    WorldToScreen(x, y, px, py);
+    const int row = side > 0 ? py + 7 : py - 11;
+    graph::DrawText(px - 4, row, std::string(1, letter));
+}
+
+void DrawWorldLine(float x1, float y1, float x2, float y2, int style) {
+    graph::SetLineStyle(static_cast<platform::LineStyle>(style & 3), 1);
+    std::int16_t p1x = 0;
+    std::int16_t p1y = 0;
+    std::int16_t p2x = 0;
+    std::int16_t p2y = 0;
+    WorldToScreen(x1, y1, p1x, p1y);
+    WorldToScreen(x2, y2, p2x, p2y);
+    graph::DrawLine(p1x, p1y, p2x, p2y);
+    graph::SetLineStyle(platform::LineStyle::Solid, 1);
+}
+
+void ShadeStrip(float x1, float y1, float x2, float y2) {
+    std::int16_t p1x = 0;
+    std::int16_t p1y = 0;
+    std::int16_t p2x = 0;
+    std::int16_t p2y = 0;
+    std::int16_t p0x = 0;
+    std::int16_t p0y = 0;
+    WorldToScreen(x1, y1, p1x, p1y);
+    WorldToScreen(x2, y2, p2x, p2y);
+    WorldToScreen(x1, 0, p0x, p0y);
+    const int polygon[] = {p1x, p0y, p1x, p1y, p2x, p2y, p2x, p0y, p1x, p0y};
+    graph::SetColour(10);
+    graph::SetViewport(0, 0, PlotWidth - 1, PlotHeight - 1, true);
+    graph::SetFill(platform::FillPattern::LightSlashes, 12);
+    graph::FillPolygon(polygon, 5);
+    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
+}
+
+} // namespace plot

@@ -1,0 +1,46 @@
+// Sampling the compiled formula at evenly spaced abscissas, with the progress line.
+#include <string>
+
+#include "expr/expr.h"
+#include "platform/graph.h"
+#include "plot/plot.h"
+#include "toolkit/editor.h"
+#include "toolkit/format.h"
+#include "toolkit/metrics.h"
+#include "toolkit/screen.h"
+
+namespace plot {
+
+namespace graph = platform::graph;
+using toolkit::CharHeight;
+using toolkit::CharWidth;
+
+void SampleFunction(float a, float b, int n, SampleArray& samples, int& err) {
+    // The step is rounded once to single; the abscissa is then accumulated in single.
+    const float h = static_cast<float>((static_cast<long double>(b) - a) / (n - 1));
+    float x = a;
+    graph::SetColour(11);
+    graph::DrawText(23 * CharWidth, 21 * CharHeight, "Sampling: ");
+    err = 0;
+    if (n < 1) {
+        return;
+    }
+    n = n > MaxSamples ? MaxSamples : n;
+    for (int i = 1; i <= n; ++i) {
+        samples[i].X = x;
+        x = x + h;
+        expr::EvaluateExpression(samples[i].X, 0, samples[i].Y, err);
+        toolkit::ClearGraphRows(38 * CharWidth, 21 * CharHeight);
+        graph::SetColour(5);
+        graph::DrawText(38 * CharWidth, 21 * CharHeight, toolkit::FormatInt(i, 4));
+        graph::DrawText(43 * CharWidth, 21 * CharHeight, toolkit::FormatReal(samples[i].Y, 10, 2));
+        if (err != 0) {
+            const std::string message = std::string(expr::ExprErrorText(err)) + " at X =" +
+                                        toolkit::FormatReal(samples[i].X, 12, -1);
+            toolkit::WaitAnyKey(1, graph::MaxY() / 25, 0, 7, message);
+            return;
+        }
+    }
+}
+
+} // namespace plot

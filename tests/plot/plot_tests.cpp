@@ -1,0 +1,262 @@
+// Sampling, the range, the mapping to pixels and the drawings over the curve.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "expr/expr.h"
+#include "platform/graph.h"
+#include "plot/plot.h"
+#include "support/virtual_pc.h"
+#include "toolkit/metrics.h"
+
+namespace {
+using testing_support::VirtualPc;
+namespace graph = platform::graph;
+
+class PlotTest : public ::testing::Test {
+protected:
+    explicit PlotTest(std::string_view script = {}) : pc_(script) {
+        int driver = graph::Detect;
+        int mode = 0;
+        graph::Initialise(driver, mode, "");
+    }
+
+    void Compile(const std::string& formula) {
+        expr::FormulaText = formula;
+        int err = -1;
+        expr::CompileExpression(err);
+        ASSERT_EQ(err, 0) << formula;
+    }
+
+    void Sample(const std::string& formula, float a, float b) {
+        Compile(formula);
+        plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
+        int err = -1;
+        plot::SampleFunction(a, b, toolkit::PlotWidth, plot::Samples, err);
+        ASSERT_EQ(err, 0);
+        plot::ComputeYRange();
+    }
+
+    // The graphics text items as (x, y, text) lines.
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        std::istringstream lines(pc_.GraphicsText());
+        std::string line;
+        while (std::getline(lines, line)) {
+            texts.push_back(line);
+        }
+        return texts;
+    }
+
+    bool HasText(int x, int y, const std::string& text) {
+        const std::string wanted = std::to_string(x) + " " + std::to_string(y) + " ";
+        for (const std::string& line : Texts()) {
+            if (line.rfind(wanted, 0) == 0 && line.find("\"" + text + "\"") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int CountRow(int y, int colour, int fromX, int toX) {
+        int count = 0;
+        for (int x = fromX; x <= toX; ++x) {
+            count += pc_.Pixel(x, y) == colour;
+        }
+        return count;
+    }
+
+    VirtualPc pc_;
+};
+
+TEST_F(PlotTest, SineOverOneTurn) {
+    Sample("SIN(X)", 0, 6.28f);
+    EXPECT_EQ(plot::Samples[1].X, 0.0f);
+    // The abscissa is accumulated by repeated single-precision additions.
+    const float h = 6.28f / 338;
+    float x = 0;
+    for (int i = 1; i < 339; ++i) {
+        x += h;
+    }
+    EXPECT_EQ(plot::Samples[339].X, x);
+    EXPECT_NE(plot::Samples[339].X, 6.28f);
+    EXPECT_NEAR(plot::YMin, -1.0f, 1e-3);
+    EXPECT_NEAR(plot::YMax, 1.0f, 1e-3);
+
+    graph::ClearDevice();
+    plot::DrawCurve(339, true);
+    const int axis = static_cast<int>(plot::YMax / (plot::YMax - plot::YMin) * 384.0L);
+    EXPECT_NEAR(axis, 192, 2);
+    EXPECT_EQ(CountRow(axis, 10, 0, 339), 340);
+    // Labels 6 pixels under the first text row below the area, and right of it.
+    const int labelRow = (384 / 19 + 1) * 19 + 6;
+    EXPECT_TRUE(HasText(1, labelRow, "0.00"));
+    EXPECT_TRUE(HasText(5 * 67 + 1, labelRow, "6.28"));
+    EXPECT_TRUE(HasText(346, 3, "1.00"));
+    EXPECT_TRUE(HasText(346, 5 * 76 + 3, "-1.00"));
+    // The frame.
+    EXPECT_EQ(pc_.Pixel(0, 0), 10);
+    EXPECT_EQ(pc_.Pixel(339, 384), 10);
+}
+
+TEST_F(PlotTest, PositiveFunctionHasNoAxisLineAndMirroredRangeReadsBackwards) {
+    Sample("X*X+1", 3, 1);
+    EXPECT_GT(plot::YMin, 0.0f);
+    graph::ClearDevice();
+    plot::DrawCurve(339, false);
+    for (int y = 1; y < 384; ++y) {
+        EXPECT_LT(CountRow(y, 10, 1, 338), 300) << "axis line at row " << y;
+    }
+    const int labelRow = (384 / 19 + 1) * 19 + 6;
+    EXPECT_TRUE(HasText(1, labelRow, "3.00"));
+    EXPECT_TRUE(HasText(5 * 67 + 1, labelRow, "1.00"));
+}
+
+TEST_F(PlotTest, WorldToScreenTruncatesEachProductTowardsZero) {
+    plot::SampleCount = 339;
+    plot::Samples[1].X = -1;
+    plot::Samples[339].X = 2;
+    plot::YMin = -1;
+    plot::YMax = 3;
+    struct Case {
+        float x, y;
+        int px, py;
+    };
+    // sx = 113, sy = 96: trunc(-0.5 * 113) = -56 (a floor would give -57).
+    const Case cases[] = {
+        {-1, -1, 1, 384}, {2, 3, 340, 0}, {-0.5f, 0, 58, 288}, {0, 0.5f, 114, 240},
+        {1, -0.999f, 227, 383},
+    };
+    for (const Case& c : cases) {
+        std::int16_t px = 0;
+        std::int16_t py = 0;
+        plot::WorldToScreen(c.x, c.y, px, py);
+        EXPECT_EQ(px, c.px) << c.x << "," << c.y;
+        EXPECT_EQ(py, c.py) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(PlotTest, FarAwayAndUndefinedPointsStayJustOutsideTheArea) {
+    plot::SampleCount = 339;
+    plot::Samples[1].X = 0;
+    plot::Samples[339].X = 1;
+    plot::YMin = 0;
+    plot::YMax = 1;
+    struct Case {
+        float x, y;
+        int px, py;
+    };
+    const float inf = INFINITY;
+    const Case cases[] = {
+        {1e30f, -1e30f, 340, 385}, {-1e30f, 1e30f, -1, -1}, {inf, -inf, 340, 385},
+        {NAN, NAN, 340, 385},
+    };
+    for (const Case& c : cases) {
+        std::int16_t px = 0;
+        std::int16_t py = 0;
+        plot::WorldToScreen(c.x, c.y, px, py);
+        EXPECT_EQ(px, c.px) << c.x;
+        EXPECT_EQ(py, c.py) << c.y;
+    }
+}
+
+TEST_F(PlotTest, ConstantFunctionIsDrawnAcrossTheMiddle) {
+    Sample("0*X+3", 0, 1);
+    EXPECT_LT(plot::YMin, 3.0f);
+    EXPECT_GT(plot::YMax, 3.0f);
+    EXPECT_EQ(plot::YMax - 3.0f, 3.0f - plot::YMin);
+    graph::ClearDevice();
+    plot::DrawCurve(339, true);
+    EXPECT_GE(CountRow(192, 10, 1, 339), 338);
+    EXPECT_TRUE(HasText(346, 3, "4.50"));
+}
+
+TEST_F(PlotTest, HugeValuesPlotAndUndefinedSamplesLeaveAGap) {
+    Sample("EXP(X)", 0, 88);
+    graph::ClearDevice();
+    plot::DrawCurve(339, true);
+    EXPECT_EQ(pc_.Pixel(339, 0), 10);
+    plot::Samples[100].Y = NAN;
+    plot::Samples[200].Y = INFINITY;
+    graph::ClearDevice();
+    plot::DrawCurve(339, true);   // no crash; the NaN sample is skipped
+    std::array<std::int16_t, plot::MaxSamples + 1> rows{};
+    plot::ScaleSamples(rows, 339);
+    EXPECT_EQ(rows[100], plot::NoRow);
+    EXPECT_EQ(rows[200], -1);
+}
+
+TEST_F(PlotTest, LabelsSitBelowOrAboveThePoint) {
+    plot::SampleCount = 339;
+    plot::Samples[1].X = 0;
+    plot::Samples[339].X = 339;
+    plot::YMin = 0;
+    plot::YMax = 384;
+    graph::SetColour(10);
+    plot::LabelPoint(100, 100, 1, 'L');
+    plot::LabelPoint(200, 100, 0, 'H');
+    plot::LabelPoint(300, 100, -2, 'M');
+    EXPECT_TRUE(HasText(97, 284 + 7, "L"));
+    EXPECT_TRUE(HasText(197, 284 - 11, "H"));
+    EXPECT_TRUE(HasText(297, 284 - 11, "M"));
+}
+
+TEST_F(PlotTest, ShadedStripStaysInsideTheFrameAndFreesTheViewport) {
+    plot::SampleCount = 339;
+    plot::Samples[1].X = 0;
+    plot::Samples[339].X = 10;
+    plot::YMin = -1;
+    plot::YMax = 1;
+    graph::ClearDevice();
+    plot::ShadeStrip(2, 5, 4, 5);      // far above the area: clipped by the frame's inside
+    int shaded = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const int colour = pc_.Pixel(x, y);
+            if (colour != 0) {
+                EXPECT_TRUE(x <= 338 && y <= 383) << x << "," << y;
+                shaded += colour == 12;
+            }
+        }
+    }
+    EXPECT_GT(shaded, 100);
+    EXPECT_EQ(platform::Pc().graph.vpRight, 639);
+    EXPECT_FALSE(platform::Pc().graph.clip);
+}
+
+TEST(PlotSameSign, StrictSigns) {
+    struct Case {
+        float a, b;
+        bool same;
+    };
+    const Case cases[] = {{0, 5, false}, {-2, 3, false}, {-2, -3, true}, {2, 3, true},
+                          {0, 0, false}, {-0.0f, -1, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(plot::SameSign(c.a, c.b), c.same) << c.a << "," << c.b;
+    }
+}
+
+class PlotFailureTest : public PlotTest {
+protected:
+    PlotFailureTest() : PlotTest("screen failed <Enter>") {}
+};
+
+TEST_F(PlotFailureTest, FailureAtTheHundredthSampleStopsThere) {
+    // Samples at 0, 1, 2, ...: LN(98.5 - X) fails first at X = 99, the 100th sample.
+    Compile("LN(98.5-X)");
+    plot::Samples[101].X = -7;
+    int err = 0;
+    plot::SampleFunction(0, 338, 339, plot::Samples, err);
+    EXPECT_EQ(err, expr::LogArgument);
+    EXPECT_EQ(plot::Samples[99].X, 98.0f);
+    EXPECT_FLOAT_EQ(plot::Samples[99].Y, std::log(0.5f));
+    EXPECT_EQ(plot::Samples[100].X, 99.0f);
+    EXPECT_EQ(plot::Samples[101].X, -7.0f);
+    const std::string& dump = pc_.Host().Screens().at("failed");
+    const std::string message = std::string(expr::ExprErrorText(expr::LogArgument)) + " at X = 9.900E+0001";
+    EXPECT_NE(dump.find("0 288 7 bios 1 \"" + message + "\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\" 100\""), std::string::npos) << dump;
+}
+
+} // namespace
