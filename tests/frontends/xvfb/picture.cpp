@@ -1,0 +1,90 @@
+// PNG through libpng's simplified interface; the comparison reads each scaled block entire.
+#include "xvfb/picture.h"
+
+#include <png.h>
+
+namespace window_testing {
+
+std::optional<Picture> ReadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    Picture picture;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    for (std::size_t i = 0; i < picture.rgb.size(); ++i) {
+        picture.rgb[i] = (std::uint32_t{bytes[3 * i]} << 16) | (std::uint32_t{bytes[3 * i + 1]} << 8) |
+                         bytes[3 * i + 2];
+    }
+    return picture;
+}
+
+bool WritePng(const Picture& picture, const std::string& path) {
+    std::vector<std::uint8_t> bytes(picture.rgb.size() * 3);
+    for (std::size_t i = 0; i < picture.rgb.size(); ++i) {
+        bytes[3 * i] = static_cast<std::uint8_t>(picture.rgb[i] >> 16);
+        bytes[3 * i + 1] = static_cast<std::uint8_t>(picture.rgb[i] >> 8);
+        bytes[3 * i + 2] = static_cast<std::uint8_t>(picture.rgb[i]);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) != 0;
+}
+
+Comparison CompareShot(const Picture& shot, const Picture& expected) {
+    Comparison result;
+    const int byWidth = shot.width / 640;
+    const int byHeight = shot.height / 480;
+    const int scale = byWidth < byHeight ? byWidth : byHeight;
+    result.scale = scale;
+    result.seen.width = result.difference.width = expected.width;
+    result.seen.height = result.difference.height = expected.height;
+    result.seen.rgb.assign(expected.rgb.size(), 0);
+    result.difference.rgb.assign(expected.rgb.size(), 0);
+    if (scale < 1) {
+        result.wrongPixels = static_cast<long>(expected.rgb.size());
+        return result;
+    }
+    const int left = (shot.width - expected.width * scale) / 2;
+    const int top = (shot.height - expected.height * scale) / 2;
+    const auto at = [&shot](int x, int y) {
+        return shot.rgb[static_cast<std::size_t>(y) * shot.width + x];
+    };
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            const std::uint32_t want = expected.rgb[static_cast<std::size_t>(y) * expected.width + x];
+            bool same = true;
+            for (int dy = 0; dy < scale; ++dy) {
+                for (int dx = 0; dx < scale; ++dx) {
+                    same = same && at(left + x * scale + dx, top + y * scale + dy) == want;
+                }
+            }
+            const std::size_t i = static_cast<std::size_t>(y) * expected.width + x;
+            result.seen.rgb[i] = at(left + x * scale, top + y * scale);
+            result.difference.rgb[i] = same ? (want >> 2) & 0x3F3F3F : 0xFF0000;
+            result.wrongPixels += same ? 0 : 1;
+        }
+    }
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const bool inside = x >= left && x < left + expected.width * scale && y >= top &&
+                                y < top + expected.height * scale;
+            result.wrongBorderPixels += (!inside && at(x, y) != 0) ? 1 : 0;
+        }
+    }
+    return result;
+}
+
+} // namespace window_testing

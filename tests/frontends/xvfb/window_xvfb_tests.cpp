@@ -1,0 +1,131 @@
+// The real window under Xvfb: keys typed with xdotool must bring it to the very pictures the
+// headless host renders for the same keys; closing it and the break key end the program.
+// Skipped (exit status 77) only where Xvfb cannot run.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "platform/host.h"
+#include "support/headless_run.h"
+#include "xvfb/picture.h"
+#include "xvfb/x_session.h"
+
+namespace window_testing {
+namespace {
+
+VirtualDisplay* xvfb = nullptr;
+
+constexpr int ScreenWidthPx = 1600;
+constexpr int ScreenHeightPx = 1200;
+
+// Takes shots until one shows the picture exactly: the cursor blinks, and the window shows
+// a new frame a moment after the key that made it.
+void ExpectWindowShows(WindowRun& run, const std::string& outDir, const std::string& name) {
+    const std::optional<Picture> expected = ReadPng(outDir + "/" + name + ".png");
+    ASSERT_TRUE(expected.has_value()) << "the headless host wrote no " << name << ".png";
+    std::optional<Comparison> closest;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::optional<Picture> shot = run.Shot();
+        if (shot.has_value()) {
+            Comparison comparison = CompareShot(*shot, *expected);
+            if (comparison.wrongPixels == 0 && comparison.wrongBorderPixels == 0) {
+                return;
+            }
+            if (!closest || comparison.wrongPixels < closest->wrongPixels) {
+                closest = std::move(comparison);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(90));
+    }
+    ASSERT_TRUE(closest.has_value()) << "no shot of the window could be taken";
+    WritePng(closest->seen, outDir + "/" + name + "-window.png");
+    WritePng(closest->difference, outDir + "/" + name + "-difference.png");
+    ADD_FAILURE() << name << ": the window differs from the headless picture in "
+                  << closest->wrongPixels << " pixels and " << closest->wrongBorderPixels
+                  << " border pixels at scale " << closest->scale << "; see " << outDir << "/"
+                  << name << "-window.png and -difference.png";
+}
+
+struct Step {
+    const char* name;
+    const char* windowKeys;                  // xdotool key names
+    const char* scriptKeys;                  // the same keys in the headless key script
+};
+
+// The menu wraps: from the third item, three steps up pass the top and land on "Exit".
+constexpr Step MenuSteps[] = {
+    {"menu", "", ""},
+    {"down_two", "Down Down", "<Down> <Down>"},
+    {"wrapped", "Up Up Up", "<Up> <Up> <Up>"},
+};
+
+TEST(WindowUnderXvfb, ShowsWhatTheHeadlessHostRendersForTheSameKeys) {
+    std::string script;
+    for (const Step& step : MenuSteps) {
+        script += std::string(step.scriptKeys) + " screen " + step.name + "\n";
+    }
+    script += "<Enter>\n";
+    const testing_support::HeadlessRun reference = testing_support::RunHeadless(script);
+    ASSERT_EQ(reference.status, 0) << reference.stderrText;
+
+    WindowRun run(*xvfb);
+    std::string reason;
+    ASSERT_TRUE(run.Start(reason)) << reason;
+    const std::optional<Picture> first = run.Shot();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->width, 1280) << "the window starts at twice 640 x 480 where there is room";
+    EXPECT_EQ(first->height, 960);
+
+    for (const Step& step : MenuSteps) {
+        SCOPED_TRACE(step.name);
+        if (*step.windowKeys != '\0') {
+            run.Keys(step.windowKeys);
+        }
+        ExpectWindowShows(run, reference.outDir, step.name);
+    }
+    run.Keys("Return");
+    EXPECT_EQ(run.Wait(10000), 0) << "Enter on Exit ends the program with 0";
+}
+
+TEST(WindowUnderXvfb, ClosingTheWindowOrTheBreakKeyEndsTheProgram) {
+    struct Case {
+        const char* name;
+        void (*end)(WindowRun&);
+        int status;
+    };
+    const Case cases[] = {
+        {"close button", [](WindowRun& run) { run.Close(); }, 0},
+        {"Ctrl-C", [](WindowRun& run) { run.Keys("ctrl+c"); }, platform::BreakExitCode},
+    };
+    const testing_support::HeadlessRun reference = testing_support::RunHeadless("screen menu\n");
+    ASSERT_EQ(reference.status, 0) << reference.stderrText;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowRun run(*xvfb);
+        std::string reason;
+        ASSERT_TRUE(run.Start(reason)) << reason;
+        ExpectWindowShows(run, reference.outDir, "menu");   // waiting for a key at the menu
+        c.end(run);
+        EXPECT_EQ(run.Wait(10000), c.status);
+    }
+}
+
+} // namespace
+} // namespace window_testing
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    window_testing::VirtualDisplay display;
+    std::string reason;
+    if (!display.Start(window_testing::ScreenWidthPx, window_testing::ScreenHeightPx, reason)) {
+        std::printf("Skipped: the window test needs Xvfb, which cannot run here: %s\n",
+                    reason.c_str());
+        return 77;
+    }
+    window_testing::xvfb = &display;
+    return RUN_ALL_TESTS();
+}
