@@ -10,8 +10,11 @@ namespace frontends::sdl {
 namespace {
 // A poll this soon after an empty one, with no delay or new picture between, is a spin loop.
 constexpr auto SpinGap = std::chrono::milliseconds(1);
-// How long such a poll waits for a key: short enough that the loop stays responsive.
+// How long such a poll waits for a key (a key or the end of the program wakes it at once).
+// After half a second of spinning the loop is plainly waiting for a key, so it may sleep longer.
 constexpr auto SpinWait = std::chrono::milliseconds(10);
+constexpr auto LongSpinWait = std::chrono::milliseconds(50);
+constexpr int PatientSpins = 50;
 
 void CopyPicture(const platform::Display& from, platform::Display& to) {
     to.mode = from.mode;
@@ -77,7 +80,8 @@ void WindowHost::Sleep(int delayMs) {
 bool WindowHost::PollKey(platform::KeyStroke& key) {
     std::unique_lock lock(mutex_);
     if (idlePolls_ > 0 && SteadyClock::now() - lastIdlePoll_ < SpinGap) {
-        wake_.wait_for(lock, SpinWait, [this] { return WakeLocked(); });
+        wake_.wait_for(lock, idlePolls_ > PatientSpins ? LongSpinWait : SpinWait,
+                       [this] { return WakeLocked(); });
     }
     if (TakeKeyLocked(key)) {
         idlePolls_ = 0;

@@ -28,12 +28,16 @@ using std::chrono::milliseconds;
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
             const std::string& outputPath, int keepFd) {
     std::vector<std::string> env;
+    std::string leakOptions = std::string("LSAN_OPTIONS=suppressions=") + SDL_LEAK_SUPPRESSIONS;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "DISPLAY=", 8) != 0 &&
-            std::strncmp(*entry, "WAYLAND_DISPLAY=", 16) != 0) {
+        if (std::strncmp(*entry, "LSAN_OPTIONS=", 13) == 0) {
+            leakOptions += std::string(":") + (*entry + 13);
+        } else if (std::strncmp(*entry, "DISPLAY=", 8) != 0 &&
+                   std::strncmp(*entry, "WAYLAND_DISPLAY=", 16) != 0) {
             env.emplace_back(*entry);
         }
     }
+    env.push_back(leakOptions);
     if (!display.empty()) {
         env.push_back("DISPLAY=" + display);
     }
