@@ -192,7 +192,15 @@ void DrawScreen(Screen& screen, bool blinkOn, bool repaint) {
 
 void ToggleFullscreen(Screen& screen) {
     const bool full = (SDL_GetWindowFlags(screen.window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(screen.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!full) {
+        SDL_GetWindowSize(screen.window, &screen.windowedWidthPx, &screen.windowedHeightPx);
+        SDL_SetWindowFullscreen(screen.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(screen.window, 0);
+    // Without a window manager the X window never changed size, so no resize event brings
+    // SDL's idea of it back; setting the size again does.
+    SDL_SetWindowSize(screen.window, screen.windowedWidthPx, screen.windowedHeightPx);
 }
 
 } // namespace frontends::sdl

@@ -22,6 +22,7 @@ struct Screen {
     int shownHeightPx = 0;                   // 0: nothing valid shown
     int shownWidthPx = 0, shownSurfaceHeightPx = 0;
     std::vector<std::uint32_t> scaledRow;    // one row of the window's width
+    int windowedWidthPx = 0, windowedHeightPx = 0;   // the size to return to from fullscreen
 };
 
 // Creates the window (twice 640 x 480 where the screen has room); false with SDL's reason.

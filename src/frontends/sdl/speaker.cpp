@@ -52,6 +52,12 @@ void OpenLocked() {
         openFailed = true;                   // no audio at all: stay silent for the whole run
         return;
     }
+    // Opening a device that is not there makes some drivers print their errors; do not ask.
+    if (SDL_GetNumAudioDevices(0) <= 0) {
+        openFailed = true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     SDL_AudioSpec want{};
     want.freq = WantedRate;
     want.format = AUDIO_S16SYS;

@@ -56,11 +56,13 @@ struct Step {
     const char* scriptKeys;                  // the same keys in the headless key script
 };
 
-// The menu wraps: from the third item, three steps up pass the top and land on "Exit".
+// The menu wraps: from the third item, three steps up pass the top and land on "Exit". The
+// fullscreen keys stay with the window: had Alt-Enter reached the program, it would have ended.
 constexpr Step MenuSteps[] = {
     {"menu", "", ""},
     {"down_two", "Down Down", "<Down> <Down>"},
     {"wrapped", "Up Up Up", "<Up> <Up> <Up>"},
+    {"after_fullscreen_keys", "F11 F11 alt+Return alt+Return", ""},
 };
 
 TEST(WindowUnderXvfb, ShowsWhatTheHeadlessHostRendersForTheSameKeys) {
