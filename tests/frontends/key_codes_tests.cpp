@@ -14,8 +14,8 @@ TEST(KeyCodes, AltLettersFollowThePcLetterRows) {
         char letter;
         int scan;
     };
-    const Case cases[] = {{'q', 16}, {'p', 25}, {'a', 30}, {'h', 35}, {'l', 38}, {'z', 44},
-                          {'m', 50}, {'X', 45}, {'1', 0},  {';', 0}};
+    const Case cases[] = {{'q', 16}, {'p', 25}, {'a', 30}, {'h', 35}, {'l', 38},
+                          {'z', 44}, {'m', 50}, {'X', 45}, {'1', 0},  {';', 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(AltLetterScan(c.letter), c.scan) << "Alt-" << c.letter;
     }
@@ -29,12 +29,14 @@ TEST(KeyCodes, TypedTextBecomesCodePage437) {
     const Case cases[] = {
         {"x^2+1", {'x', '^', '2', '+', '1'}},
         {" ~", {' ', '~'}},
-        {"\xC3\xA9\xC3\x9F\xC3\xBC", {130, 225, 129}},          // é ß ü
-        {"\xCF\x80\xC2\xBD\xE2\x96\x91", {227, 171, 176}},      // π ½ ░
-        {"\xE2\x82\xAC", {}},                                   // € has no code
-        {"a\xFF" "b", {'a', 'b'}},                              // a broken byte is skipped
-        {"\xE2\x82", {}},                                       // a cut sequence too
-        {"\t\x7F", {}},                                         // controls come as keys
+        {"\xC3\xA9\xC3\x9F\xC3\xBC", {130, 225, 129}},     // é ß ü
+        {"\xCF\x80\xC2\xBD\xE2\x96\x91", {227, 171, 176}}, // π ½ ░
+        {"\xE2\x82\xAC", {}},                              // € has no code
+        {"a\xFF"
+         "b",
+         {'a', 'b'}},     // a broken byte is skipped
+        {"\xE2\x82", {}}, // a cut sequence too
+        {"\t\x7F", {}},   // controls come as keys
     };
     for (const Case& c : cases) {
         std::vector<int> codes;

@@ -12,9 +12,10 @@ TEST(WindowWithoutDisplay, ReportsGraphicsErrorAndEndsWithOne) {
     const char* bin = std::getenv("CALVANTOR_BIN");
     ASSERT_NE(bin, nullptr) << "CALVANTOR_BIN is not set";
     // An X display that does not exist, and no other video driver to fall back on.
-    const std::string command = std::string("env -u WAYLAND_DISPLAY DISPLAY=:32000 ") +
-                                "SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" +
-                                SDL_LEAK_SUPPRESSIONS + " '" + bin + "' 2>/dev/null";
+    const std::string command =
+        std::string("env -u WAYLAND_DISPLAY DISPLAY=:32000 ") +
+        "SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" + SDL_LEAK_SUPPRESSIONS + " '" + bin +
+        "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;

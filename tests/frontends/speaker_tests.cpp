@@ -15,7 +15,7 @@
 namespace frontends::sdl {
 namespace {
 
-constexpr int RateHz = 48000;                // what the speaker asks of the device
+constexpr int RateHz = 48000; // what the speaker asks of the device
 
 TEST(Speaker, PlaysASquareWaveAtTheToneThenSilence) {
     const std::string path =

@@ -42,7 +42,7 @@ TEST(WindowHost, KeysArriveInOrderAndAFullBufferDropsTheNewest) {
     while (host.PollKey(key)) {
         ++rest;
     }
-    EXPECT_EQ(rest, 30);            // 32 held, 8 dropped
+    EXPECT_EQ(rest, 30); // 32 held, 8 dropped
     EXPECT_FALSE(host.WaitKey(key, 20));
 }
 
@@ -53,10 +53,19 @@ TEST(WindowHost, ClosingWakesEveryBlockingCall) {
         void (*call)(WindowHost&);
     };
     const Case cases[] = {
-        {"WaitKey forever", [](WindowHost& h) { platform::KeyStroke k; EXPECT_FALSE(h.WaitKey(k, -1)); }},
-        {"WaitKey 60 s", [](WindowHost& h) { platform::KeyStroke k; EXPECT_FALSE(h.WaitKey(k, 60000)); }},
+        {"WaitKey forever",
+         [](WindowHost& h) {
+             platform::KeyStroke k;
+             EXPECT_FALSE(h.WaitKey(k, -1));
+         }},
+        {"WaitKey 60 s",
+         [](WindowHost& h) {
+             platform::KeyStroke k;
+             EXPECT_FALSE(h.WaitKey(k, 60000));
+         }},
         {"Sleep 60 s", [](WindowHost& h) { h.Sleep(60000); }},
-        {"spinning PollKey", [](WindowHost& h) {
+        {"spinning PollKey",
+         [](WindowHost& h) {
              platform::KeyStroke k;
              while (!h.PollKey(k) && h.ExitRequested() < 0) {
              }
@@ -84,7 +93,7 @@ TEST(WindowHost, TheFirstExitRequestStands) {
     EXPECT_EQ(host.ExitRequested(), platform::BreakExitCode);
     platform::KeyStroke key;
     host.PushKey({'x', 0});
-    EXPECT_FALSE(host.WaitKey(key, -1));   // ending wins over a waiting key
+    EXPECT_FALSE(host.WaitKey(key, -1)); // ending wins over a waiting key
 }
 
 // A field editor spins on "key pressed?": those polls must wait for a key instead of spinning,
@@ -99,7 +108,7 @@ TEST(WindowHost, OnlySpinningPollsWait) {
         EXPECT_FALSE(host.PollKey(key));
         ++polls;
     }
-    EXPECT_LT(polls, 300);             // about 30 at 10 ms each; a bare spin makes millions
+    EXPECT_LT(polls, 300); // about 30 at 10 ms each; a bare spin makes millions
 
     platform::Display display;
     const auto stepsStart = SteadyClock::now();
@@ -109,7 +118,7 @@ TEST(WindowHost, OnlySpinningPollsWait) {
         host.Present(display);
         EXPECT_FALSE(host.PollKey(key));
     }
-    EXPECT_LT(SteadyClock::now() - stepsStart, milliseconds(1000));   // 2 s if each waited
+    EXPECT_LT(SteadyClock::now() - stepsStart, milliseconds(1000)); // 2 s if each waited
 
     auto typed = std::async(std::launch::async, [&] {
         std::this_thread::sleep_for(milliseconds(30));

@@ -5,7 +5,7 @@
 namespace frontends::sdl {
 
 struct Placement {
-    int x = 0, y = 0;          // top-left of the scaled picture in output pixels (may be < 0)
+    int x = 0, y = 0; // top-left of the scaled picture in output pixels (may be < 0)
     int widthPx = 0, heightPx = 0;
     int scale = 1;
 };

@@ -14,8 +14,8 @@ constexpr LetterRow LetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxc
 } // namespace
 
 int AltLetterScan(char letter) {
-    const char lower = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a')
-                                                        : letter;
+    const char lower =
+        (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
     for (const LetterRow& row : LetterRows) {
         const std::size_t at = row.letters.find(lower);
         if (at != std::string_view::npos) {

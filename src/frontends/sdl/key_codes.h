@@ -16,8 +16,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at);
 int Cp437Code(char32_t codePoint);
 
 // Calls deliver(code) for each character of utf8 that has a code page 437 code.
-template <typename Deliver>
-void TextToCodes(std::string_view utf8, Deliver deliver) {
+template <typename Deliver> void TextToCodes(std::string_view utf8, Deliver deliver) {
     std::size_t at = 0;
     while (at < utf8.size()) {
         const int code = Cp437Code(NextCodePoint(utf8, at));

@@ -11,8 +11,8 @@ namespace frontends::sdl {
 
 namespace {
 constexpr int StartScale = 2;
-constexpr int TitleBarRoomPx = 40;   // left for the window's decoration when choosing the scale
-constexpr int BandRows = 16;         // damage is tracked per band of one text row's height
+constexpr int TitleBarRoomPx = 40; // left for the window's decoration when choosing the scale
+constexpr int BandRows = 16;       // damage is tracked per band of one text row's height
 constexpr int MaxBands = platform::GraphHeight / BandRows;
 constexpr std::size_t PictureSize =
     static_cast<std::size_t>(platform::GraphWidth) * platform::GraphHeight;
@@ -22,8 +22,8 @@ int StartingScale() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return 1;
     }
-    const bool roomy = usable.w >= FitWidth * StartScale &&
-                       usable.h >= FitHeight * StartScale + TitleBarRoomPx;
+    const bool roomy =
+        usable.w >= FitWidth * StartScale && usable.h >= FitHeight * StartScale + TitleBarRoomPx;
     return roomy ? StartScale : 1;
 }
 
@@ -67,8 +67,8 @@ void Paint(Screen& screen, SDL_Surface* surface, const Placement& place,
 }
 
 SDL_Rect Scaled(const Placement& place, int left, int right, int top, int bottom) {
-    return {place.x + left * place.scale, place.y + top * place.scale,
-            (right - left) * place.scale, (bottom - top) * place.scale};
+    return {place.x + left * place.scale, place.y + top * place.scale, (right - left) * place.scale,
+            (bottom - top) * place.scale};
 }
 
 // The columns [left, right) where the two rows differ; false when they are equal.

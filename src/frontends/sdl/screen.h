@@ -15,14 +15,14 @@ namespace frontends::sdl {
 
 struct Screen {
     SDL_Window* window = nullptr;
-    std::vector<std::uint32_t> phases[2];    // 640 x 480 at most: [0] blinking parts shown
+    std::vector<std::uint32_t> phases[2]; // 640 x 480 at most: [0] blinking parts shown
     int pictureHeightPx = 0;
-    bool blinks = false;                     // the two phases differ
-    std::vector<std::uint32_t> shown;        // the picture the window shows now, unscaled
-    int shownHeightPx = 0;                   // 0: nothing valid shown
+    bool blinks = false;              // the two phases differ
+    std::vector<std::uint32_t> shown; // the picture the window shows now, unscaled
+    int shownHeightPx = 0;            // 0: nothing valid shown
     int shownWidthPx = 0, shownSurfaceHeightPx = 0;
-    std::vector<std::uint32_t> scaledRow;    // one row of the window's width
-    int windowedWidthPx = 0, windowedHeightPx = 0;   // the size to return to from fullscreen
+    std::vector<std::uint32_t> scaledRow;          // one row of the window's width
+    int windowedWidthPx = 0, windowedHeightPx = 0; // the size to return to from fullscreen
 };
 
 // Creates the window (twice 640 x 480 where the screen has room); false with SDL's reason.

@@ -12,18 +12,18 @@ namespace frontends::sdl::speaker {
 
 namespace {
 constexpr int WantedRate = 48000;
-constexpr std::int16_t Amplitude = 4000;     // about an eighth of full scale: a beep, not a blast
+constexpr std::int16_t Amplitude = 4000; // about an eighth of full scale: a beep, not a blast
 constexpr auto IdleClose = std::chrono::seconds(3);
 
 using SteadyClock = std::chrono::steady_clock;
 
-std::mutex mutex;                            // guards the device fields below
-SDL_AudioDeviceID device = 0;                // with the audio subsystem started while open
+std::mutex mutex;             // guards the device fields below
+SDL_AudioDeviceID device = 0; // with the audio subsystem started while open
 bool openFailed = false;
 int rateHz = WantedRate;
 SteadyClock::time_point silentSince{};
 std::atomic<int> toneHz{0};
-std::int64_t phase = 0;                      // audio thread only: position in the period
+std::int64_t phase = 0; // audio thread only: position in the period
 
 void Fill(void*, Uint8* stream, int len) {
     auto* out = reinterpret_cast<std::int16_t*>(stream);
@@ -49,7 +49,7 @@ void Fill(void*, Uint8* stream, int len) {
 // Starts the audio subsystem only now: some of its drivers keep a thread polling for devices.
 void OpenLocked() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        openFailed = true;                   // no audio at all: stay silent for the whole run
+        openFailed = true; // no audio at all: stay silent for the whole run
         return;
     }
     // Opening a device that is not there makes some drivers print their errors; do not ask.

@@ -5,8 +5,8 @@
 
 namespace frontends::sdl::speaker {
 
-void Stop();                    // main thread, before SDL_Quit
-void SetTone(int freqHz);       // any thread; 0 is silence
+void Stop();              // main thread, before SDL_Quit
+void SetTone(int freqHz); // any thread; 0 is silence
 // Main thread: closes a device that has been silent long enough. Returns the milliseconds
 // until it should be called again, or -1 when it has nothing to wait for.
 int CloseWhenIdle();

@@ -23,14 +23,14 @@ namespace frontends::sdl {
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
-constexpr auto BlinkPhase = std::chrono::milliseconds(250);   // on, then off: about 2 Hz
-constexpr auto FrameGap = std::chrono::milliseconds(16);      // at most about 60 frames a second
+constexpr auto BlinkPhase = std::chrono::milliseconds(250); // on, then off: about 2 Hz
+constexpr auto FrameGap = std::chrono::milliseconds(16);    // at most about 60 frames a second
 
 struct Loop {
     Screen& screen;
     WindowHost& host;
-    bool repaint = true;                 // the whole window needs painting (expose, resize)
-    Uint16 keyMods = 0;                  // modifiers of the last key press, for its text
+    bool repaint = true; // the whole window needs painting (expose, resize)
+    Uint16 keyMods = 0;  // modifiers of the last key press, for its text
 };
 
 void Handle(Loop& loop, const SDL_Event& event) {
@@ -103,8 +103,8 @@ void RunEvents(Loop& loop, const std::atomic<bool>& programEnded) {
         now = SteadyClock::now();
         int timeoutMs = speaker::CloseWhenIdle();
         if (loop.screen.blinks) {
-            timeoutMs = Sooner(timeoutMs, MillisecondsUntil(epoch + (phaseCount + 1) * BlinkPhase,
-                                                            now));
+            timeoutMs =
+                Sooner(timeoutMs, MillisecondsUntil(epoch + (phaseCount + 1) * BlinkPhase, now));
         }
         if (loop.host.FrameWaiting()) {
             timeoutMs = Sooner(timeoutMs, MillisecondsUntil(lastDraw + FrameGap, now));

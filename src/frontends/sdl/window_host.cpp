@@ -43,8 +43,9 @@ std::int64_t WindowHost::NowMs() {
 platform::TimeOfDay WindowHost::Clock() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        now.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     platform::TimeOfDay time;
@@ -55,7 +56,9 @@ platform::TimeOfDay WindowHost::Clock() {
     return time;
 }
 
-bool WindowHost::WakeLocked() const { return keyCount_ > 0 || exitCode_.load() >= 0; }
+bool WindowHost::WakeLocked() const {
+    return keyCount_ > 0 || exitCode_.load() >= 0;
+}
 
 bool WindowHost::TakeKeyLocked(platform::KeyStroke& key) {
     if (keyCount_ == 0) {
@@ -98,8 +101,7 @@ bool WindowHost::WaitKey(platform::KeyStroke& key, int timeoutMs) {
     if (timeoutMs < 0) {
         wake_.wait(lock, [this] { return WakeLocked(); });
     } else {
-        wake_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                       [this] { return WakeLocked(); });
+        wake_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return WakeLocked(); });
     }
     if (exitCode_.load() >= 0) {
         return false;
@@ -107,7 +109,9 @@ bool WindowHost::WaitKey(platform::KeyStroke& key, int timeoutMs) {
     return TakeKeyLocked(key);
 }
 
-int WindowHost::ExitRequested() { return exitCode_.load(); }
+int WindowHost::ExitRequested() {
+    return exitCode_.load();
+}
 
 void WindowHost::ToneOn(int freqHz) {
     if (hooks_.tone) {

@@ -18,12 +18,12 @@
 namespace frontends::sdl {
 
 struct HostHooks {
-    std::function<void()> wakeMain;          // a frame is waiting (called on the program thread)
-    std::function<void(int)> tone;           // speaker frequency in Hz, 0 for silence
+    std::function<void()> wakeMain; // a frame is waiting (called on the program thread)
+    std::function<void(int)> tone;  // speaker frequency in Hz, 0 for silence
 };
 
 class WindowHost final : public platform::Host {
-public:
+  public:
     explicit WindowHost(HostHooks hooks);
 
     // Program thread.
@@ -38,13 +38,13 @@ public:
     void Present(const platform::Display& display) override;
 
     // Main thread.
-    void PushKey(platform::KeyStroke key);   // dropped when the buffer is full, as on the PC
-    void RequestExit(int code);              // the first request's code stands
+    void PushKey(platform::KeyStroke key); // dropped when the buffer is full, as on the PC
+    void RequestExit(int code);            // the first request's code stands
     // Swaps in the newest frame when one came since the last call; false otherwise.
     bool TakeFrame(std::unique_ptr<platform::Display>& frame);
     bool FrameWaiting();
 
-private:
+  private:
     using SteadyClock = std::chrono::steady_clock;
     static constexpr int KeyBufferSize = 32;
 
@@ -56,7 +56,7 @@ private:
     std::atomic<int> exitCode_{-1};
 
     std::mutex mutex_;
-    std::condition_variable wake_;           // a key came or the program must end
+    std::condition_variable wake_; // a key came or the program must end
     std::array<platform::KeyStroke, KeyBufferSize> keys_{};
     int keyHead_ = 0, keyCount_ = 0;
     // Empty polls in a row with nothing else between them: the program is spinning on

@@ -22,8 +22,8 @@ std::optional<Picture> ReadPng(const std::string& path) {
     picture.height = static_cast<int>(image.height);
     picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height);
     for (std::size_t i = 0; i < picture.rgb.size(); ++i) {
-        picture.rgb[i] = (std::uint32_t{bytes[3 * i]} << 16) | (std::uint32_t{bytes[3 * i + 1]} << 8) |
-                         bytes[3 * i + 2];
+        picture.rgb[i] = (std::uint32_t{bytes[3 * i]} << 16) |
+                         (std::uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2];
     }
     return picture;
 }
@@ -64,7 +64,8 @@ Comparison CompareShot(const Picture& shot, const Picture& expected) {
     };
     for (int y = 0; y < expected.height; ++y) {
         for (int x = 0; x < expected.width; ++x) {
-            const std::uint32_t want = expected.rgb[static_cast<std::size_t>(y) * expected.width + x];
+            const std::uint32_t want =
+                expected.rgb[static_cast<std::size_t>(y) * expected.width + x];
             bool same = true;
             for (int dy = 0; dy < scale; ++dy) {
                 for (int dx = 0; dx < scale; ++dx) {

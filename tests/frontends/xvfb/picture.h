@@ -11,7 +11,7 @@ namespace window_testing {
 
 struct Picture {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> rgb;          // 0x00RRGGBB, row by row
+    std::vector<std::uint32_t> rgb; // 0x00RRGGBB, row by row
 };
 
 std::optional<Picture> ReadPng(const std::string& path);
@@ -19,10 +19,10 @@ bool WritePng(const Picture& picture, const std::string& path);
 
 struct Comparison {
     int scale = 0;
-    long wrongPixels = 0;                    // in the picture's own pixels
-    long wrongBorderPixels = 0;              // letterbox pixels that are not black
-    Picture seen;                            // the shot brought back to the picture's size
-    Picture difference;                      // red where seen and expected differ
+    long wrongPixels = 0;       // in the picture's own pixels
+    long wrongBorderPixels = 0; // letterbox pixels that are not black
+    Picture seen;               // the shot brought back to the picture's size
+    Picture difference;         // red where seen and expected differ
 };
 
 // The scale is the largest whole one at which 640 x 480 fits the shot; the picture sits centred.

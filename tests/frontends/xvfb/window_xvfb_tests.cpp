@@ -52,8 +52,8 @@ void ExpectWindowShows(WindowRun& run, const std::string& outDir, const std::str
 
 struct Step {
     const char* name;
-    const char* windowKeys;                  // xdotool key names
-    const char* scriptKeys;                  // the same keys in the headless key script
+    const char* windowKeys; // xdotool key names
+    const char* scriptKeys; // the same keys in the headless key script
 };
 
 // The menu wraps: from the third item, three steps up pass the top and land on "Exit". The
@@ -110,7 +110,7 @@ TEST(WindowUnderXvfb, ClosingTheWindowOrTheBreakKeyEndsTheProgram) {
         WindowRun run(*xvfb);
         std::string reason;
         ASSERT_TRUE(run.Start(reason)) << reason;
-        ExpectWindowShows(run, reference.outDir, "menu");   // waiting for a key at the menu
+        ExpectWindowShows(run, reference.outDir, "menu"); // waiting for a key at the menu
         c.end(run);
         EXPECT_EQ(run.Wait(10000), c.status);
     }

@@ -54,10 +54,10 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    (void)keepFd;                            // inherited as it is: not close-on-exec
+    (void)keepFd; // inherited as it is: not close-on-exec
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
         pid = -1;
@@ -91,7 +91,9 @@ int Reap(pid_t pid) {
 }
 
 // Xlib's default handler ends the process; a shot of a window that went away is just missing.
-int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
+int IgnoreXError(::Display*, XErrorEvent*) {
+    return 0;
+}
 
 ::Display* OpenX(const std::string& name) {
     XSetErrorHandler(IgnoreXError);
@@ -118,9 +120,9 @@ bool VirtualDisplay::Start(int widthPx, int heightPx, std::string& reason) {
     }
     // Xvfb picks a free display number and writes it to the pipe once it accepts clients.
     const std::string screen = std::to_string(widthPx) + "x" + std::to_string(heightPx) + "x24";
-    pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                  "-nolisten", "tcp"},
-                 "", TempPath("calvantor-xvfb.log"), fds[1]);
+    pid_ = Spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+        "", TempPath("calvantor-xvfb.log"), fds[1]);
     close(fds[1]);
     if (pid_ < 0) {
         close(fds[0]);
