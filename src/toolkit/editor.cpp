@@ -83,7 +83,8 @@ void EditField(int col, int row, int maxLen, const CodeSet& exitKeys, bool& extE
     }
     console::MoveCursor(col, row);
     console::SetTextBackground(0);
-    console::Write(Blanks.substr(0, static_cast<std::size_t>(std::clamp(maxLen, 0, MaxClearLength))));
+    const int clearLength = std::clamp(maxLen, 0, MaxClearLength);
+    console::Write(Blanks.substr(0, static_cast<std::size_t>(clearLength)));
     console::MoveCursor(col, row);
     console::SetTextColour(14);
     console::Write(value);
