@@ -3,6 +3,7 @@
 #include "frontends/sdl/speaker.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -18,8 +19,9 @@ namespace {
 constexpr int RateHz = 48000; // what the speaker asks of the device
 
 TEST(Speaker, PlaysASquareWaveAtTheToneThenSilence) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "calvantor-speaker.raw").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("calvantor-speaker-" + std::to_string(getpid()) + ".raw"))
+                                 .string();
     std::filesystem::remove(path);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);

@@ -120,9 +120,10 @@ bool VirtualDisplay::Start(int widthPx, int heightPx, std::string& reason) {
     }
     // Xvfb picks a free display number and writes it to the pipe once it accepts clients.
     const std::string screen = std::to_string(widthPx) + "x" + std::to_string(heightPx) + "x24";
+    const std::string log = TempPath("calvantor-xvfb-" + std::to_string(getpid()) + ".log");
     pid_ = Spawn(
         {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
-        "", TempPath("calvantor-xvfb.log"), fds[1]);
+        "", log, fds[1]);
     close(fds[1]);
     if (pid_ < 0) {
         close(fds[0]);
@@ -144,7 +145,7 @@ bool VirtualDisplay::Start(int widthPx, int heightPx, std::string& reason) {
     }
     close(fds[0]);
     if (number.find('\n') == std::string::npos) {
-        reason = "Xvfb did not start (see " + TempPath("calvantor-xvfb.log") + ")";
+        reason = "Xvfb did not start (see " + log + ")";
         return false;
     }
     name_ = ":" + number.substr(0, number.find('\n'));
