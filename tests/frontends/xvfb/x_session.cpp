@@ -25,8 +25,9 @@ namespace window_testing {
 namespace {
 using std::chrono::milliseconds;
 
+// Open descriptors are inherited as they are (Xvfb's display pipe is not close-on-exec).
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
-            const std::string& outputPath, int keepFd) {
+            const std::string& outputPath) {
     std::vector<std::string> env;
     std::string leakOptions = std::string("LSAN_OPTIONS=suppressions=") + SDL_LEAK_SUPPRESSIONS;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -57,7 +58,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    (void)keepFd; // inherited as it is: not close-on-exec
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
         pid = -1;
@@ -123,7 +123,7 @@ bool VirtualDisplay::Start(int widthPx, int heightPx, std::string& reason) {
     const std::string log = TempPath("calvantor-xvfb-" + std::to_string(getpid()) + ".log");
     pid_ = Spawn(
         {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
-        "", log, fds[1]);
+        "", log);
     close(fds[1]);
     if (pid_ < 0) {
         close(fds[0]);
@@ -166,7 +166,7 @@ bool WindowRun::Start(std::string& reason) {
         return false;
     }
     outputPath_ = TempPath("calvantor-window-" + std::to_string(getpid()) + ".out");
-    pid_ = Spawn({bin}, display_.Name(), outputPath_, -1);
+    pid_ = Spawn({bin}, display_.Name(), outputPath_);
     if (pid_ < 0) {
         reason = std::string("cannot start ") + bin;
         return false;
