@@ -1,0 +1,97 @@
+// Bisection: halves the bracket each step, keeping the half across which F changes sign,
+// with every midpoint marked on the curve and lettered L or H by the end it replaced.
+#include <cmath>
+#include <iterator>
+
+#include "platform/console.h"
+#include "platform/graph.h"
+#include "plot/plot.h"
+#include "toolkit/numeric.h"
+#include "topics/roots/method_frame.h"
+#include "topics/roots/roots.h"
+
+namespace topics::roots {
+
+namespace {
+constexpr PanelLabel BisectionLabels[] = {
+    {{56, 6}, "Low:"},
+    {{56, 7}, "Mid:"},
+    {{56, 8}, "High:"},
+    {{56, 9}, "Hi-Lo: "},
+    {{56, 10}, "Iteration:"},
+    {{56, 12}, "Increase Speed +"},
+    {{56, 13}, "Decrease Speed -"},
+    {{56, 14}, "Current Speed: "},
+    {{60, 18}, "Abort Esc"},
+};
+
+constexpr MethodLayout BisectionLayout = {
+    "BISECTION", {60, 1}, 8, BisectionLabels, std::size(BisectionLabels), {71, 14}};
+
+void MarkEnd(float x, float fx, char letter) {
+    plot::MarkPoint(x, fx);
+    plot::DrawWorldLine(x, fx, x, 0, DottedLine);
+    plot::LabelPoint(x, 0, fx, letter);
+}
+
+void ShowBisectionValues(float low, float high, float width, const MethodRun& run) {
+    ShowReal({61, 6}, low, 15);
+    ShowReal({61, 7}, (low + high) / 2, 15);
+    ShowReal({62, 8}, high, 15);
+    ShowReal({63, 9}, width, 15);
+    ShowCount({67, 10}, run.counter);
+    ShowCount(BisectionLayout.speedAt, run.speed);
+}
+} // namespace
+
+float Bisection(float xLow, float xHigh, float precision) {
+    float low = xLow;
+    float high = xHigh;
+    float width = high - low;
+    float fLow = 0;
+    float fHigh = 0;
+    if (!EvaluateAt(low, fLow) || !EvaluateAt(high, fHigh)) {
+        return EndMethod(xHigh);
+    }
+    // A midpoint with the sign of the chord's slope lies beyond the root and becomes High.
+    const float direction = toolkit::Slope(xLow, fLow, xHigh, fHigh);
+    float mid = xHigh;
+    MethodRun run;
+    if (!OpenMethodScreen(BisectionLayout, xLow, xHigh, precision, run)) {
+        return EndMethod(mid);
+    }
+    platform::console::Delay(2000);
+    MarkEnd(low, fLow, 'L');
+    MarkEnd(high, fHigh, 'H');
+
+    while (std::fabs(precision) <= width && run.going) {
+        ++run.counter;
+        const float previous = mid;
+        mid = (low + high) / 2;
+        float fMid = 0;
+        if (!EvaluateAt(mid, fMid)) {
+            return EndMethod(mid);
+        }
+        if (PauseStep(run)) {
+            return EndMethod(mid);
+        }
+        run.going = previous != mid && fMid != 0;
+        char letter = 'L';
+        if (plot::SameSign(direction, fMid)) {
+            high = mid;
+            letter = 'H';
+        } else {
+            low = mid;
+        }
+        width = high - low;
+        ShowBisectionValues(low, high, width, run);
+        MarkEnd(mid, fMid, letter);
+    }
+
+    platform::graph::SetTextFont(platform::TextFont::Default, 1);
+    ShowRootFound(mid, 5);
+    platform::console::Delay(1000);
+    return EndMethod(mid);
+}
+
+} // namespace topics::roots

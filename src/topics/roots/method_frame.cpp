@@ -1,0 +1,119 @@
+// The shared frame of the root-finding methods: sampling on demand, plot and panel, the step
+// pause with its prompt near the bottom of the screen, and the closing lines.
+#include "topics/roots/method_frame.h"
+
+#include <string>
+
+#include "expr/expr.h"
+#include "platform/graph.h"
+#include "plot/plot.h"
+#include "toolkit/editor.h"
+#include "toolkit/format.h"
+#include "toolkit/metrics.h"
+#include "toolkit/screen.h"
+#include "topics/roots/roots.h"
+
+namespace topics::roots {
+
+namespace graph = platform::graph;
+using toolkit::CharHeight;
+using toolkit::CharWidth;
+
+namespace {
+constexpr int SamplingTitleColour = 11;
+constexpr Cell FormulaAt = {56, 2};
+constexpr Cell PrecisionLabelAt = {56, 4};
+constexpr Cell PrecisionAt = {62, 4};
+constexpr int PrecisionWidth = 13;
+constexpr int SamplingCol = 32;
+constexpr int FoundColour = 15;
+constexpr int EstimateColour = 14;
+
+void WriteCell(Cell at, int colour, std::string_view text) {
+    graph::SetColour(colour);
+    graph::DrawText(at.col * CharWidth, at.row * CharHeight, text);
+}
+
+void DrawPanel(const MethodLayout& layout, float precision, int speed) {
+    WriteCell(layout.titleAt, LabelColour, layout.title);
+    WriteCell(FormulaAt, FormulaColour, expr::FormulaText);
+    WriteCell(PrecisionLabelAt, LabelColour, "Prec: ");
+    ShowReal(PrecisionAt, precision, PrecisionWidth);
+    for (int i = 0; i < layout.labelCount; ++i) {
+        WriteCell(layout.labels[i].at, LabelColour, layout.labels[i].text);
+    }
+    ShowCount(layout.speedAt, speed);
+}
+} // namespace
+
+bool EvaluateAt(float x, float& fx, int messageRow) {
+    int err = 0;
+    expr::EvaluateExpression(x, 0, fx, err);
+    if (err == 0) {
+        return true;
+    }
+    const std::string message =
+        std::string(expr::ExprErrorText(err)) + " at X =" + toolkit::FormatReal(x, 12, -1);
+    toolkit::ShowMessage(1, messageRow, 0, 7, 0, message);
+    return false;
+}
+
+bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float precision,
+                      const MethodRun& run) {
+    graph::SetMode(graph::GetMode());
+    if (!Plotted) {
+        WriteCell({SamplingCol, layout.samplingRow}, SamplingTitleColour, layout.title);
+        WriteCell({SamplingCol, layout.samplingRow + 3}, FormulaColour, expr::FormulaText);
+        int err = 0;
+        plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
+        if (err != 0) {
+            return false;
+        }
+        Plotted = true;
+        plot::ComputeYRange();
+    }
+    graph::ClearDevice();
+    plot::DrawPlotFrame();
+    DrawPanel(layout, precision, run.speed);
+    plot::DrawCurve(toolkit::PlotWidth, true);
+    return true;
+}
+
+void ShowValue(Cell at, std::string_view text) {
+    const int px = at.col * CharWidth;
+    const int py = at.row * CharHeight;
+    toolkit::ClearGraphRows(px, py);
+    graph::SetColour(ValueColour);
+    graph::DrawText(px, py, text);
+}
+
+void ShowReal(Cell at, float value, int width) {
+    ShowValue(at, toolkit::FormatReal(value, width, -1));
+}
+
+void ShowCount(Cell at, int n) { ShowValue(at, toolkit::FormatInt(n, 0)); }
+
+bool PauseStep(MethodRun& run) {
+    toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);
+    return run.abort;
+}
+
+void ShowRootFound(float estimate, int decimals) {
+    // A run that stopped before its first step still has the plot's clipping viewport.
+    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
+    const int y = graph::MaxY() - CharHeight;
+    graph::SetColour(FoundColour);
+    graph::DrawText(15 * CharWidth, y, "Root found at");
+    graph::SetColour(EstimateColour);
+    graph::DrawText(26 * CharWidth, y, toolkit::FormatReal(estimate, 12, decimals));
+}
+
+float EndMethod(float estimate) {
+    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
+    toolkit::WaitKeyGraphics(53, (graph::MaxY() - CharHeight) / CharHeight, 0, 0,
+                             "Press any key to return...");
+    graph::RestoreTextMode();
+    return estimate;
+}
+
+} // namespace topics::roots

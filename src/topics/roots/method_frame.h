@@ -1,0 +1,73 @@
+// The frame the four root-finding methods share: the graphics screen with F sampled when
+// needed, the plot and the value panel, one paced step at a time, "Root found at" and the
+// end prompt. Panel positions are graphics text cells (column, row from 0).
+#pragma once
+
+#include <string_view>
+
+#include "toolkit/pacing.h"
+
+namespace topics::roots {
+
+constexpr int LabelColour = 5;
+constexpr int FormulaColour = 14;
+constexpr int ValueColour = 2;
+constexpr int MarkColour = 10;
+
+constexpr int DottedLine = 1;
+constexpr int CentreLine = 2;
+constexpr int DashedLine = 3;
+
+struct Cell {
+    int col;
+    int row;
+};
+
+struct PanelLabel {
+    Cell at;
+    std::string_view text;
+};
+
+// What differs between the methods' screens; the formula (56, 2) and the precision (56, 4)
+// are common to all four.
+struct MethodLayout {
+    std::string_view title;
+    Cell titleAt;           // on the panel
+    int samplingRow;        // of the title while F is sampled; the formula goes 3 rows lower
+    const PanelLabel* labels;
+    int labelCount;
+    Cell speedAt;
+};
+
+// The state of one method run.
+struct MethodRun {
+    int speed = toolkit::InitialStepSpeed;
+    bool abort = false;
+    int counter = 0;
+    bool going = true;
+};
+
+// F(x) with Y = 0. On an error shows its message with " at X =" and x at column 1 of the
+// given text row (no erasing, with the beep) and returns false.
+bool EvaluateAt(float x, float& fx, int messageRow = 25);
+
+// Switches to graphics, samples F unless Plotted, then draws the plot frame, the panel and
+// the curve. False when the sampling failed (it has shown its own message).
+bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float precision,
+                      const MethodRun& run);
+
+// A panel value in colour 2, after clearing its strip; leaves the whole screen as viewport.
+void ShowValue(Cell at, std::string_view text);
+// Scientific form in width characters.
+void ShowReal(Cell at, float value, int width);
+void ShowCount(Cell at, int n);
+
+// The pause after a step; true when the user aborted.
+bool PauseStep(MethodRun& run);
+
+// "Root found at" and the estimate with the given decimals in a field of 12.
+void ShowRootFound(float estimate, int decimals);
+// The end prompt on the whole screen, a key, then text mode; hands back the estimate.
+float EndMethod(float estimate);
+
+} // namespace topics::roots

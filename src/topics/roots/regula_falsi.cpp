@@ -1,0 +1,94 @@
+// Regula falsi: the chord of the bracket cuts the axis at the next point, which replaces the
+// end whose value has its sign; each step draws the chord and the drop to the curve.
+#include <cmath>
+#include <iterator>
+
+#include "plot/plot.h"
+#include "toolkit/numeric.h"
+#include "topics/roots/method_frame.h"
+#include "topics/roots/roots.h"
+
+namespace topics::roots {
+
+namespace {
+constexpr PanelLabel RegulaFalsiLabels[] = {
+    {{56, 6}, "Lower:"},
+    {{56, 7}, "Upper:"},
+    {{56, 8}, "Next:"},
+    {{56, 9}, "QP:"},
+    {{56, 10}, "Iteration:"},
+    {{56, 13}, "Increase Speed +"},
+    {{56, 14}, "Decrease Speed -"},
+    {{56, 15}, "Current Speed: "},
+    {{60, 18}, "Abort Esc"},
+};
+
+constexpr MethodLayout RegulaFalsiLayout = {
+    "REGULA FALSI", {60, 1}, 10, RegulaFalsiLabels, std::size(RegulaFalsiLabels), {71, 15}};
+
+// Distance from a to where the chord from (a, fa) to (b, fb) crosses the axis, formed in
+// extended precision; 0 for a level chord, which a sign change rules out.
+float AxisOffset(float a, float fa, float b, float fb) {
+    const long double rise = static_cast<long double>(fb) - fa;
+    if (rise == 0) {
+        return 0;
+    }
+    return static_cast<float>((static_cast<long double>(b) - a) * fa / rise);
+}
+} // namespace
+
+float RegulaFalsi(float xLow, float xHigh, float precision) {
+    float a = xLow;
+    float b = xHigh;
+    float fa = 0;
+    float fb = 0;
+    if (!EvaluateAt(a, fa) || !EvaluateAt(b, fb)) {
+        return EndMethod(xHigh);
+    }
+    const float direction = toolkit::Slope(xLow, fa, xHigh, fb);
+    float next = xHigh;
+    MethodRun run;
+    if (!OpenMethodScreen(RegulaFalsiLayout, xLow, xHigh, precision, run)) {
+        return EndMethod(next);
+    }
+    plot::MarkPoint(a, fa);
+    plot::MarkPoint(b, fb);
+
+    precision = std::fabs(precision);
+    float qp = AxisOffset(a, fa, b, fb);
+    float change = 3.0E38f;
+    while (change >= precision && run.going) {
+        ++run.counter;
+        const float previous = next;
+        next = a - qp;
+        change = static_cast<float>(std::fabs(static_cast<long double>(next) - previous));
+        float fNext = 0;
+        if (!EvaluateAt(next, fNext) || PauseStep(run)) {
+            return EndMethod(next);
+        }
+        ShowReal({63, 6}, a, 13);
+        ShowReal({63, 7}, b, 13);
+        ShowReal({62, 8}, next, 13);
+        ShowReal({60, 9}, change, 15);
+        ShowCount({67, 10}, run.counter);
+        ShowCount(RegulaFalsiLayout.speedAt, run.speed);
+        run.going = previous != next && fNext != 0;
+        // The chord and the drop are drawn in the colour the panel values leave.
+        plot::DrawWorldLine(a, fa, b, fb, CentreLine);
+        if (plot::SameSign(direction, fNext)) {
+            b = next;
+            fb = fNext;
+        } else {
+            a = next;
+            fa = fNext;
+        }
+        plot::DrawWorldLine(next, 0, next, fNext, DashedLine);
+        plot::MarkPoint(next, fNext);
+        qp = AxisOffset(a, fa, b, fb);
+    }
+
+    ShowRootFound(next, 5);
+    return EndMethod(next);
+}
+
+} // namespace topics::roots
