@@ -1,5 +1,6 @@
 // Where each topic plugs its entry operation into the main menu.
 #include "shell/topics.h"
+#include "topics/ode/ode.h"
 
 namespace shell {
 
@@ -7,7 +8,7 @@ const TopicEntry TopicEntries[TopicCount + 1] = {
     nullptr,
     nullptr,  // 1 Roots Finding
     nullptr,  // 2 Numerical Integration
-    nullptr,  // 3 Differential Equations
+    topics::ode::RunDifferentialEquations,  // 3 Differential Equations
     nullptr,  // 4 Gaussian Elimination
     nullptr,  // 5 Sorting Techniques
     nullptr,  // 6 Series Convergence
