@@ -85,6 +85,33 @@ TEST(ScriptHost, UsedUpScriptEndsTheRunWithStatusZero) {
     EXPECT_TRUE(pc.Host().FinalTaken());
 }
 
+TEST(ScriptHost, UsedUpScriptEndsABusyPollingWait) {
+    VirtualPc pc("\"a\"");
+    EXPECT_EQ(console::ReadKey(), 'a');
+    const int code = platform::RunProgram([] {
+        while (!console::KeyPressed()) {
+        }
+        ADD_FAILURE() << "a key arrived from an empty script";
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(pc.Host().FinalTaken());
+}
+
+TEST(ScriptHost, PollsBetweenDelaysDoNotEndAnAnimation) {
+    VirtualPc pc("\"a\"");
+    EXPECT_EQ(console::ReadKey(), 'a');
+    int steps = 0;
+    const int code = platform::RunProgram([&] {
+        for (; steps < 30000; ++steps) {
+            console::Delay(1);
+            console::KeyPressed();
+        }
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(steps, 30000);
+    EXPECT_FALSE(pc.Host().FinalTaken());
+}
+
 TEST(ScriptHost, CtrlBreakEndsFromInsideABlockingCall) {
     VirtualPc pc("\"a\" <Ctrl-Break> \"b\"");
     bool actionRan = false;

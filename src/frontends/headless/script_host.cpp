@@ -11,6 +11,10 @@ namespace frontends::headless {
 namespace {
 // A scripted key is due no sooner than this after the previous key was read.
 constexpr std::int64_t KeyGapMs = 100;
+// Empty polls in a row, with no delay between them, after which a program whose script is used
+// up counts as waiting for a key (the field editor busy-polls); far more than any animation
+// polls without a delay.
+constexpr int IdlePollLimit = 20000;
 } // namespace
 
 ScriptHost::ScriptHost(std::vector<ScriptItem> items, std::string outDir)
@@ -89,6 +93,7 @@ bool ScriptHost::TakeDueKey(platform::KeyStroke& key) {
 }
 
 void ScriptHost::Sleep(int delayMs) {
+    idlePolls_ = 0;
     Advance();
     now_ += std::max(delayMs, 0);
 }
@@ -96,7 +101,12 @@ void ScriptHost::Sleep(int delayMs) {
 bool ScriptHost::PollKey(platform::KeyStroke& key) {
     Advance();
     if (TakeDueKey(key)) {
+        idlePolls_ = 0;
         return true;
+    }
+    if (exitCode_ < 0 && items_.empty() && ++idlePolls_ >= IdlePollLimit) {
+        TakeFinal();
+        exitCode_ = 0;
     }
     if (exitCode_ < 0) {
         now_ += 1;
@@ -105,6 +115,7 @@ bool ScriptHost::PollKey(platform::KeyStroke& key) {
 }
 
 bool ScriptHost::WaitKey(platform::KeyStroke& key, int timeoutMs) {
+    idlePolls_ = 0;
     const std::int64_t limit = timeoutMs < 0 ? INT64_MAX : now_ + timeoutMs;
     for (;;) {
         Advance();

@@ -75,6 +75,7 @@ private:
     std::atomic<std::uint64_t> activity_{0};
     bool writeFailed_ = false;
     bool finalTaken_ = false;
+    int idlePolls_ = 0;
 };
 
 } // namespace frontends::headless
