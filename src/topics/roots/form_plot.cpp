@@ -1,0 +1,45 @@
+// Alt-P: the plot of F over the form's interval, sampled once per accepted input.
+#include <cstdint>
+
+#include "expr/expr.h"
+#include "platform/graph.h"
+#include "plot/plot.h"
+#include "toolkit/editor.h"
+#include "toolkit/metrics.h"
+#include "topics/roots/form.h"
+#include "topics/roots/roots.h"
+
+namespace topics::roots {
+
+namespace graph = platform::graph;
+using toolkit::CharHeight;
+using toolkit::CharWidth;
+
+void PlotRootFunction() {
+    graph::SetMode(graph::GetMode());
+    graph::SetColour(9);
+    if (!Plotted) {
+        graph::ClearDevice();
+        graph::SetColour(13);
+        graph::DrawText(32 * CharWidth, 8 * CharHeight, "Plotting");
+        graph::SetColour(14);
+        graph::DrawText(32 * CharWidth, 11 * CharHeight, expr::FormulaText);
+        int err = 0;
+        plot::SampleFunction(Form.XLow, Form.XHigh, toolkit::PlotWidth, plot::Samples, err);
+        Plotted = err == 0;
+        plot::ComputeYRange();
+    }
+    if (Plotted) {
+        graph::ClearDevice();
+        graph::SetColour(13);
+        graph::DrawText(56 * CharWidth, 9 * CharHeight, "Plotting");
+        graph::SetColour(14);
+        graph::DrawText(56 * CharWidth, 11 * CharHeight, expr::FormulaText);
+        plot::DrawCurve(toolkit::PlotWidth, true);
+    }
+    toolkit::WaitAnyKey(29, (graph::MaxY() - CharHeight) / CharHeight, 0, 7,
+                        "Press Enter key to return...");
+    graph::RestoreTextMode();
+}
+
+} // namespace topics::roots

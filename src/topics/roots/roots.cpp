@@ -1,0 +1,30 @@
+// The root-finding topic: the form, its check, and the action bar, until the user quits.
+#include "topics/roots/roots.h"
+
+#include "toolkit/editor.h"
+#include "topics/roots/form.h"
+
+namespace topics::roots {
+
+bool Plotted = false;
+
+void RunRootFinding() {
+    EnterRootForm();
+    for (;;) {
+        if (!EditRootForm()) {
+            return;
+        }
+        ValidateRootInput();
+        if (!Form.Valid) {
+            toolkit::WaitAnyKey(59, 25, 0, 14, "Press any key to continue...");
+            continue;
+        }
+        DrawActionBar();
+        Plotted = false;
+        if (RunActionLoop() == ActionEnd::Quit) {
+            return;
+        }
+    }
+}
+
+} // namespace topics::roots
