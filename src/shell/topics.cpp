@@ -1,12 +1,13 @@
 // Where each topic plugs its entry operation into the main menu.
 #include "shell/topics.h"
 #include "topics/ode/ode.h"
+#include "topics/roots/roots.h"
 
 namespace shell {
 
 const TopicEntry TopicEntries[TopicCount + 1] = {
     nullptr,
-    nullptr,  // 1 Roots Finding
+    topics::roots::RunRootFinding,  // 1 Roots Finding
     nullptr,  // 2 Numerical Integration
     topics::ode::RunDifferentialEquations,  // 3 Differential Equations
     nullptr,  // 4 Gaussian Elimination
