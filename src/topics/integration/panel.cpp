@@ -1,0 +1,113 @@
+#include "topics/integration/panel.h"
+
+#include <string>
+
+#include "expr/expr.h"
+#include "platform/graph.h"
+#include "toolkit/format.h"
+#include "toolkit/metrics.h"
+#include "toolkit/screen.h"
+
+namespace topics::integration {
+
+namespace graph = platform::graph;
+
+namespace {
+constexpr int LabelColour = 5;
+constexpr int FormulaColour = 14;
+constexpr int SamplingTitleColour = 11;
+constexpr int ValueColour = 2;
+constexpr Cell FormulaAt = {56, 2};
+constexpr Cell StepWidthLabelAt = {56, 4};
+constexpr ValueCell StepWidthAt = {{59, 4}, 16};
+
+void WriteValue(Cell at, const std::string& text) {
+    toolkit::ClearGraphRows(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight);
+    graph::SetColour(ValueColour);
+    CellText(at, text);
+}
+
+void WriteReal(const ValueCell& cell, float value) {
+    WriteValue(cell.at, toolkit::FormatReal(value, cell.width, -1));
+}
+} // namespace
+
+const RuleLayout MidpointLayout = {
+    "MIDPOINT", {62, 1}, {32, 9}, {32, 11},
+    {{{56, 6}, "# Intervals: "},      {{56, 7}, "At Interval: 0"},
+     {{56, 9}, "Mid: "},              {{56, 10}, "FMid: "},
+     {{56, 13}, "Interval Area: "},   {{56, 15}, "Total Area: "},
+     {{56, 18}, "Increase Speed +"},  {{56, 19}, "Decrease Speed -"},
+     {{56, 20}, "Current Speed: "},   {{60, 23}, "Abort Esc"}},
+    10, {69, 6}, {71, 20}, {69, 7},
+    {{{62, 9}, 13}, {{62, 10}, 13}}, 2,
+    {{60, 14}, 17}, {{60, 16}, 17}, {20, 24},
+};
+
+const RuleLayout TrapezoidalLayout = {
+    "TRAPEZOIDAL", {56, 1}, {32, 10}, {32, 12},
+    {{{56, 6}, "# Intervals: "},      {{56, 7}, "At Interval: "},
+     {{56, 9}, "X0 :"},               {{56, 10}, "FX0:"},
+     {{56, 11}, "X1 :"},              {{56, 12}, "FX1:"},
+     {{56, 14}, "Interval Area:"},    {{56, 16}, "Total Area:"},
+     {{56, 20}, "Increase Speed +"},  {{56, 21}, "Decrease Speed -"},
+     {{56, 22}, "Current Speed: "},   {{60, 24}, "Abort Esc"}},
+    12, {69, 6}, {71, 22}, {69, 7},
+    {{{61, 9}, 14}, {{61, 10}, 14}, {{61, 11}, 14}, {{61, 12}, 14}}, 4,
+    {{60, 15}, 17}, {{60, 17}, 17}, {15, -1},
+};
+
+// Simpson's panel sits one row higher than the trapezoidal one and has a third point; the
+// speed keys are where the trapezoidal rule has them.
+const RuleLayout SimpsonLayout = {
+    "SIMPSON", {64, 1}, {32, 8}, {32, 11},
+    {{{56, 5}, "# Intervals: "},      {{56, 6}, "At Interval: 0"},
+     {{56, 8}, "X0 :"},               {{56, 9}, "FX0:"},
+     {{56, 10}, "X1 :"},              {{56, 11}, "FX1:"},
+     {{56, 12}, "X2 :"},              {{56, 13}, "FX2:"},
+     {{56, 15}, "Interval Area:"},    {{56, 17}, "Total Area:"},
+     {{56, 20}, "Increase Speed +"},  {{56, 21}, "Decrease Speed -"},
+     {{56, 22}, "Current Speed: "},   {{60, 24}, "Abort Esc"}},
+    14, {69, 5}, {71, 22}, {69, 6},
+    {{{61, 8}, 14}, {{61, 9}, 14}, {{61, 10}, 14}, {{61, 11}, 14}, {{61, 12}, 14},
+     {{61, 13}, 14}},
+    6, {{59, 16}, 17}, {{59, 18}, 17}, {15, -1},
+};
+
+void CellText(Cell at, std::string_view text) {
+    graph::DrawText(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight, text);
+}
+
+void DrawSamplingTitle(const RuleLayout& layout) {
+    graph::SetColour(SamplingTitleColour);
+    CellText(layout.samplingTitleAt, layout.title);
+    graph::SetColour(FormulaColour);
+    CellText(layout.samplingFormulaAt, expr::FormulaText);
+}
+
+void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
+    graph::SetColour(LabelColour);
+    CellText(layout.titleAt, layout.title);
+    for (int i = 0; i < layout.labelCount; ++i) {
+        CellText(layout.labels[i].at, layout.labels[i].text);
+    }
+    CellText(StepWidthLabelAt, "H: ");
+    CellText(StepWidthAt.at, toolkit::FormatReal(h, StepWidthAt.width, -1));
+    CellText(layout.intervalsAt, toolkit::FormatInt(n, 0));
+    CellText(layout.speedAt, toolkit::FormatInt(speed, 0));
+    graph::SetColour(FormulaColour);
+    CellText(FormulaAt, expr::FormulaText);
+}
+
+void WriteStepValues(const RuleLayout& layout, int interval, const float* points, float area,
+                     float sum, int speed) {
+    WriteValue(layout.currentAt, toolkit::FormatInt(interval, 0));
+    for (int i = 0; i < layout.pointCount; ++i) {
+        WriteReal(layout.points[i], points[i]);
+    }
+    WriteReal(layout.areaAt, area);
+    WriteReal(layout.totalAt, sum);
+    WriteValue(layout.speedAt, toolkit::FormatInt(speed, 0));
+}
+
+} // namespace topics::integration

@@ -1,0 +1,60 @@
+// The value panel of each rule, right of the plot: where its labels stand and where each step
+// writes its values, in graphics text cells.
+#pragma once
+
+#include <string_view>
+
+namespace topics::integration {
+
+struct Cell {
+    int col;
+    int row;
+};
+
+struct PanelLabel {
+    Cell at;
+    std::string_view text;
+};
+
+// A value written after each step: scientific form in width characters.
+struct ValueCell {
+    Cell at;
+    int width;
+};
+
+constexpr int MaxPanelLabels = 14;
+constexpr int MaxStepPoints = 6;    // x0, f0, x1, f1, x2, f2
+
+struct RuleLayout {
+    std::string_view title;
+    Cell titleAt;
+    Cell samplingTitleAt;           // title and formula while the function is sampled
+    Cell samplingFormulaAt;
+    PanelLabel labels[MaxPanelLabels];
+    int labelCount;
+    Cell intervalsAt;               // n, after "# Intervals: "
+    Cell speedAt;                   // after "Current Speed: "
+    Cell currentAt;                 // the current interval
+    ValueCell points[MaxStepPoints];
+    int pointCount;
+    ValueCell areaAt;
+    ValueCell totalAt;
+    Cell promptAt;                  // "Press any key to return..."; row -1: the bottom text row
+};
+
+extern const RuleLayout MidpointLayout;
+extern const RuleLayout TrapezoidalLayout;
+extern const RuleLayout SimpsonLayout;
+
+// Graphics text at cell (col, row) in the current colour.
+void CellText(Cell at, std::string_view text);
+// The rule's title (colour 11) and the formula (colour 14) at the sampling cells.
+void DrawSamplingTitle(const RuleLayout& layout);
+// Title, formula, labels, the interval width h, the count n and the speed.
+void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed);
+// The values of one step in colour 2, each after clearing its strip; points holds
+// layout.pointCount values in the order of layout.points.
+void WriteStepValues(const RuleLayout& layout, int interval, const float* points, float area,
+                     float sum, int speed);
+
+} // namespace topics::integration
