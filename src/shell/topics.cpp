@@ -1,5 +1,6 @@
 // Where each topic plugs its entry operation into the main menu.
 #include "shell/topics.h"
+#include "topics/integration/integration.h"
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
 
@@ -8,7 +9,7 @@ namespace shell {
 const TopicEntry TopicEntries[TopicCount + 1] = {
     nullptr,
     topics::roots::RunRootFinding,  // 1 Roots Finding
-    nullptr,  // 2 Numerical Integration
+    topics::integration::RunIntegration,  // 2 Numerical Integration
     topics::ode::RunDifferentialEquations,  // 3 Differential Equations
     nullptr,  // 4 Gaussian Elimination
     nullptr,  // 5 Sorting Techniques
