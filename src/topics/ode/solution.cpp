@@ -59,6 +59,7 @@ int ComputeSolution(Method method, float xLow, float xHigh, float y0, int n, flo
         AdvancePoint(method, h, values, x, y);
     }
     plot::Samples[n + 1] = {x, y};
+    plot::SampleCount = static_cast<std::int16_t>(n + 1);
     plot::YMin = plot::Samples[1].Y;
     plot::YMax = plot::Samples[n + 1].Y;
     return 0;

@@ -26,9 +26,10 @@ int EvaluateMethodValues(Method method, float h, float x, float y, MethodValues&
 void AdvancePoint(Method method, float h, const MethodValues& values, float& x, float& y);
 
 // Computes the n + 1 solution points from (xLow, y0) into plot::Samples[1..n+1] (n in
-// 1..MaxSamples-1), then YMin := Samples[1].Y and YMax := Samples[n+1].Y. Returns 0, or the
-// code of the failing evaluation with failX the abscissa at the start of that step; Samples
-// then holds the points up to that step and YMin, YMax are left alone.
+// 1..MaxSamples-1), then SampleCount := n + 1, YMin := Samples[1].Y and YMax :=
+// Samples[n+1].Y (not the range of the points between: those may leave the window). Returns
+// 0, or the code of the failing evaluation with failX the abscissa at the start of that step;
+// Samples then holds the points up to that step and the rest is left alone.
 int ComputeSolution(Method method, float xLow, float xHigh, float y0, int n, float& failX);
 
 } // namespace topics::ode

@@ -1,0 +1,186 @@
+// The arithmetic of Euler's and Heun's method on compiled formulas, and the pure pieces of the
+// form: real field conversion and the movement between fields.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "expr/expr.h"
+#include "plot/plot.h"
+#include "toolkit/keys.h"
+#include "topics/ode/form.h"
+#include "topics/ode/solution.h"
+
+namespace {
+using topics::ode::ComputeSolution;
+using topics::ode::Method;
+
+void Compile(const char* formula) {
+    expr::FormulaText = formula;
+    int err = -1;
+    expr::CompileExpression(err);
+    ASSERT_EQ(err, 0) << formula;
+}
+
+const char* NameOf(Method method) { return method == Method::Euler ? "Euler" : "Runge-Kutta"; }
+
+TEST(OdeSolution, PointsOfBothMethods) {
+    struct Case {
+        const char* formula;
+        Method method;
+        float xLow, xHigh, y0;
+        std::vector<float> y;   // Samples[1..n+1].Y, exact in single precision
+    };
+    const Case cases[] = {
+        {"Y", Method::Euler, 0, 1, 1, {1, 1.25f, 1.5625f, 1.953125f, 2.4414062f}},
+        {"Y", Method::RungeKutta, 0, 1, 1, {1, 1.28125f, 1.6416016f, 2.1033020f, 2.6948557f}},
+        {"-Y", Method::Euler, 0, 1, 1, {1, 0.75f, 0.5625f, 0.421875f, 0.31640625f}},
+        {"-Y", Method::RungeKutta, 0, 1, 1, {1, 0.78125f, 0.6103515625f, 0.476837158203125f,
+                                             0.37252902984619140625f}},
+        // Rises above its final value in between.
+        {"2-X", Method::RungeKutta, 0, 3, 0, {0, 1.5f, 2, 1.5f}},
+        {"2-X", Method::Euler, 0, 3, 0, {0, 2, 3, 3}},
+        // One interval: two points.
+        {"X", Method::Euler, 0, 2, 5, {5, 5}},
+        {"X", Method::RungeKutta, 0, 2, 5, {5, 7}},
+        // A solution that ends where it started.
+        {"0", Method::Euler, -1, 1, 3, {3, 3, 3}},
+        {"0", Method::RungeKutta, -1, 1, 3, {3, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        Compile(c.formula);
+        const int n = static_cast<int>(c.y.size()) - 1;
+        plot::YMin = plot::YMax = -99;
+        float failX = -99;
+        ASSERT_EQ(ComputeSolution(c.method, c.xLow, c.xHigh, c.y0, n, failX), 0)
+            << c.formula << " " << NameOf(c.method);
+        const float h = (c.xHigh - c.xLow) / static_cast<float>(n);
+        for (int i = 1; i <= n + 1; ++i) {
+            EXPECT_EQ(plot::Samples[i].Y, c.y[i - 1]) << c.formula << " " << NameOf(c.method) << " " << i;
+            EXPECT_FLOAT_EQ(plot::Samples[i].X, c.xLow + static_cast<float>(i - 1) * h)
+                << c.formula << " " << NameOf(c.method) << " " << i;
+        }
+        // The window runs from y0 to the final value, not over the range of the points.
+        EXPECT_EQ(plot::YMin, c.y0) << c.formula;
+        EXPECT_EQ(plot::YMax, c.y.back()) << c.formula;
+        EXPECT_EQ(plot::SampleCount, n + 1) << c.formula;
+    }
+}
+
+TEST(OdeSolution, AbscissaAdvancesByRepeatedAddition) {
+    Compile("1");
+    float failX = 0;
+    ASSERT_EQ(ComputeSolution(Method::Euler, 0, 1, 0, 10, failX), 0);
+    // Ten additions of 0.1 in single precision overshoot 1; 0 + 10 * h would give exactly 1.
+    EXPECT_EQ(plot::Samples[11].X, 1.00000012f);
+    EXPECT_EQ(plot::Samples[11].Y, 1.00000012f);
+}
+
+TEST(OdeSolution, FailureNamesTheStartOfTheFailingStep) {
+    struct Case {
+        Method method;
+        float failX;
+        int pointsKept;     // Samples[1..pointsKept] hold the points reached
+    };
+    const Case cases[] = {
+        // Euler evaluates at the step's start only: the second step starts at 0.5.
+        {Method::Euler, 0.5f, 2},
+        // Heun's second evaluation of the first step is already at 0.5.
+        {Method::RungeKutta, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Compile("1/(X-0.5)");
+        plot::Samples[2] = {-7, -7};
+        plot::YMin = -5;
+        plot::YMax = 5;
+        float failX = -99;
+        EXPECT_EQ(ComputeSolution(c.method, 0, 1, 1, 2, failX), expr::DivideByZero)
+            << NameOf(c.method);
+        EXPECT_EQ(failX, c.failX) << NameOf(c.method);
+        EXPECT_EQ(plot::Samples[1].X, 0.0f);
+        EXPECT_EQ(plot::Samples[1].Y, 1.0f);
+        if (c.pointsKept == 2) {
+            EXPECT_EQ(plot::Samples[2].X, 0.5f);
+            EXPECT_EQ(plot::Samples[2].Y, 0.0f);    // 1 + 0.5 * (-2)
+        } else {
+            EXPECT_EQ(plot::Samples[2].X, -7.0f);
+        }
+        EXPECT_EQ(plot::YMin, -5.0f) << NameOf(c.method);
+        EXPECT_EQ(plot::YMax, 5.0f) << NameOf(c.method);
+    }
+}
+
+TEST(OdeSolution, MethodValuesKeepTheirOldValueWhenTheFormulaFails) {
+    Compile("1/X");
+    topics::ode::MethodValues values;
+    EXPECT_EQ(EvaluateMethodValues(Method::RungeKutta, 0.5f, 1, 0, values), 0);
+    EXPECT_EQ(values.f, 1.0f);
+    EXPECT_EQ(values.k1, 0.5f);
+    EXPECT_EQ(values.k2, 0.5f / 1.5f);
+    // At X = 0 the first evaluation fails; at X = -0.5 + 0.5 the second.
+    EXPECT_EQ(EvaluateMethodValues(Method::RungeKutta, 0.5f, 0, 0, values), expr::DivideByZero);
+    EXPECT_EQ(values.f, 1.0f);
+    EXPECT_EQ(values.k1, 0.5f);
+    EXPECT_EQ(values.k2, 0.5f / 0.5f);
+    EXPECT_EQ(EvaluateMethodValues(Method::RungeKutta, 0.5f, -0.5f, 0, values), expr::DivideByZero);
+    EXPECT_EQ(values.f, -2.0f);
+    EXPECT_EQ(values.k1, -1.0f);
+    EXPECT_EQ(values.k2, 1.0f);
+    EXPECT_EQ(EvaluateMethodValues(Method::Euler, 0.5f, 0, 0, values), expr::DivideByZero);
+    EXPECT_EQ(values.f, -2.0f);
+}
+
+TEST(OdeSolution, ValuesBeyondTheSingleRangeDoNotStopTheSolution) {
+    Compile("3E38");
+    float failX = 0;
+    // The second step's sum overflows when it is stored: the solution goes on at infinity.
+    ASSERT_EQ(ComputeSolution(Method::Euler, 0, 2, 0, 2, failX), 0);
+    EXPECT_EQ(plot::Samples[2].Y, 3E38f);
+    EXPECT_TRUE(std::isinf(plot::Samples[3].Y));
+    EXPECT_TRUE(std::isinf(plot::YMax));
+}
+
+TEST(OdeFieldInput, RealFieldValues) {
+    struct Case {
+        const char* text;
+        bool valid;
+        float value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},          {"2.5", true, 2.5f},     {"-1E3", true, -1000},
+        {"+.5", true, 0.5f},     {"1e-2", true, 0.01f},   {"0           ", true, 0},
+        {"3.4E38", true, 3.4E38f}, {"1E39", false, 0},    {"-1E39", false, 0},
+        {"+", false, 0},         {"E5", false, 0},        {"1e", false, 0},
+        {"1.2.3", false, 0},     {"--1", false, 0},       {"1-", false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<float> value = topics::ode::RealFieldValue(c.text);
+        EXPECT_EQ(value.has_value(), c.valid) << '"' << c.text << '"';
+        if (value && c.valid) {
+            EXPECT_EQ(*value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(OdeFieldInput, FieldMovement) {
+    namespace keys = toolkit::keys;
+    struct Case {
+        int field;
+        bool extExit;
+        int key;
+        int next;
+    };
+    const Case cases[] = {
+        {1, true, keys::Up, 5},     {1, true, keys::Left, 5},  {3, true, keys::Up, 2},
+        {5, true, keys::Down, 1},   {5, true, keys::Right, 1}, {2, true, keys::Down, 3},
+        {1, false, 0, 2},           {4, false, 0, 5},          {5, false, 0, 0},
+        // Enter after an ignored extended key (F1) is still Enter.
+        {5, false, keys::F1, 0},    {2, false, keys::Up, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(topics::ode::FieldAfter(c.field, c.extExit, c.key), c.next)
+            << c.field << " " << c.extExit << " " << c.key;
+    }
+}
+
+} // namespace
