@@ -18,7 +18,7 @@ RootForm Form;
 namespace {
 constexpr int LabelFg = 13;
 constexpr int BracketFg = 15;
-constexpr int FieldBg = 10;     // shown green: a background keeps three bits
+constexpr int FieldBg = 10; // shown green: a background keeps three bits
 constexpr int FieldFg = 15;
 
 // Writes the result of F at one end on its row; false when F cannot be evaluated there.

@@ -14,9 +14,9 @@ struct RootForm {
     float XLow = 0;
     float XHigh = 0;
     float Precision = 0;
-    float FLow = 0;     // F(XLow) and F(XHigh), set by ValidateRootInput
+    float FLow = 0; // F(XLow) and F(XHigh), set by ValidateRootInput
     float FHigh = 0;
-    bool Valid = true;  // false when F fails at an end or XLow >= XHigh
+    bool Valid = true; // false when F fails at an end or XLow >= XHigh
     bool CanSolve = false;
 };
 

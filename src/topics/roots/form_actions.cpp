@@ -21,6 +21,8 @@ constexpr int AltR = 19;
 constexpr int AltP = 25;
 constexpr int AltC = 46;
 
+constexpr int PromptCol = 52;
+
 enum class Action { Enter, Esc, Help, Corrections, Plot, FindRoot };
 
 // Waits for Enter, Esc or one of the Alt keys the bar offers; other keys are ignored.
@@ -55,10 +57,13 @@ bool FindRoot() {
     toolkit::WriteAt(1, 25, 0, 14, "One moment please...");
     const Screening screening = ScreenFunction(Form.XLow, Form.XHigh);
     if (screening.err != 0) {
-        toolkit::ShowMessage(1, 25, 0, 28, 0,
-                             std::string(expr::ExprErrorText(screening.err)) +
-                                 toolkit::FormatReal(screening.errX, 12, -1));
-        toolkit::WaitAnyKey(59, 25, 0, 7, "Press any key to continue...");
+        const std::string message = std::string(expr::ExprErrorText(screening.err)) +
+                                    toolkit::FormatReal(screening.errX, 12, -1);
+        toolkit::ShowMessage(1, 25, 0, 28, 0, message);
+        // The prompt ends in column 79 so that it cannot scroll the screen; beside the longest
+        // messages it moves up a row.
+        const int promptRow = static_cast<int>(message.size()) < PromptCol - 1 ? 25 : 24;
+        toolkit::WaitAnyKey(PromptCol, promptRow, 0, 7, "Press any key to continue...");
         return false;
     }
     RunMethodMenu(screening.FMonotone, screening.SlopeMonotone);
@@ -68,7 +73,7 @@ bool FindRoot() {
 
 void DrawActionBar() {
     static const toolkit::KeyHelp items[] = {
-        {1, "Esc", 14},   {5, "Exit", 5},  {11, "Alt-H", 14}, {17, "Help", 5},
+        {1, "Esc", 14},    {5, "Exit", 5},         {11, "Alt-H", 14}, {17, "Help", 5},
         {23, "Alt-C", 14}, {29, "Corrections", 5}, {42, "Alt-P", 14}, {48, "Plot", 5},
         {54, "Alt-R", 14}, {60, "Find Root", 5},
     };

@@ -79,8 +79,8 @@ FieldEnd EditRootField(int field) {
     for (;;) {
         bool extExit = false;
         int key = 0;
-        toolkit::EditField(f.col, f.row, f.length, toolkit::FieldExitKeys, extExit, key,
-                           *f.allowed, FieldText(field));
+        toolkit::EditField(f.col, f.row, f.length, toolkit::FieldExitKeys, extExit, key, *f.allowed,
+                           FieldText(field));
         if (key == toolkit::keys::Esc) {
             return FieldEnd::Esc;
         }
@@ -118,7 +118,7 @@ bool EditRootForm() {
         case FieldEnd::Help:
             help::ShowRootHelp();
             DrawRootForm();
-            WriteFieldTexts(0, 7);
+            WriteFieldTexts(7, 0);
             toolkit::DrawFormKeyBar();
             break;
         case FieldEnd::Back:

@@ -16,7 +16,8 @@ void RunRootFinding() {
         }
         ValidateRootInput();
         if (!Form.Valid) {
-            toolkit::WaitAnyKey(59, 25, 0, 14, "Press any key to continue...");
+            // From column 52 the prompt ends in column 79: further right it would scroll.
+            toolkit::WaitAnyKey(52, 25, 0, 14, "Press any key to continue...");
             continue;
         }
         DrawActionBar();

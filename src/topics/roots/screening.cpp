@@ -10,7 +10,8 @@ namespace topics::roots {
 
 Screening ScreenFunction(float xLow, float xHigh) {
     Screening result;
-    const float h = static_cast<float>((static_cast<long double>(xHigh) - xLow) / (ScreenPoints - 1));
+    const float h =
+        static_cast<float>((static_cast<long double>(xHigh) - xLow) / (ScreenPoints - 1));
     float x0 = xLow;
     float f0 = 0;
     expr::EvaluateExpression(x0, 0, f0, result.err);
