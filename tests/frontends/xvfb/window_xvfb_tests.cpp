@@ -93,6 +93,27 @@ TEST(WindowUnderXvfb, ShowsWhatTheHeadlessHostRendersForTheSameKeys) {
     EXPECT_EQ(run.Wait(10000), 0) << "Enter on Exit ends the program with 0";
 }
 
+// Printable characters come through text input, shifted ones included; the first topic's form
+// takes them into its first field (each flashes as a block first: the picture is taken after).
+// The break key then ends the program from inside the field.
+TEST(WindowUnderXvfb, TypedCharactersReachTheProgramAsTheHeadlessHostTypesThem) {
+    const testing_support::HeadlessRun reference = testing_support::RunHeadless(
+        "screen menu_before_typing <Enter> screen form <Space> \"x^2-2\" wait 500 screen typed "
+        "<Ctrl-Break>\n");
+    ASSERT_EQ(reference.status, platform::BreakExitCode) << reference.stderrText;
+
+    WindowRun run(*xvfb);
+    std::string reason;
+    ASSERT_TRUE(run.Start(reason)) << reason;
+    ExpectWindowShows(run, reference.outDir, "menu_before_typing");
+    run.Keys("Return");
+    ExpectWindowShows(run, reference.outDir, "form");
+    run.Type(" x^2-2");
+    ExpectWindowShows(run, reference.outDir, "typed");
+    run.Keys("ctrl+c");
+    EXPECT_EQ(run.Wait(10000), platform::BreakExitCode);
+}
+
 TEST(WindowUnderXvfb, ClosingTheWindowOrTheBreakKeyEndsTheProgram) {
     struct Case {
         const char* name;

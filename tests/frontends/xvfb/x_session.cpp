@@ -91,9 +91,7 @@ int Reap(pid_t pid) {
 }
 
 // Xlib's default handler ends the process; a shot of a window that went away is just missing.
-int IgnoreXError(::Display*, XErrorEvent*) {
-    return 0;
-}
+int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
 
 ::Display* OpenX(const std::string& name) {
     XSetErrorHandler(IgnoreXError);
@@ -196,6 +194,10 @@ bool WindowRun::Start(std::string& reason) {
 void WindowRun::Keys(const std::string& keys) {
     // Sent to the focused window: SDL ignores events sent to a window directly.
     Run(display_.Name(), "xdotool key --delay 40 " + keys);
+}
+
+void WindowRun::Type(const std::string& text) {
+    Run(display_.Name(), "xdotool type --delay 150 '" + text + "'");
 }
 
 std::optional<Picture> WindowRun::Shot() {

@@ -38,6 +38,8 @@ class WindowRun {
     bool Start(std::string& reason);
     // xdotool key names separated by blanks ("Down Down Return"), typed into the focused window.
     void Keys(const std::string& keys);
+    // Characters typed as a person would, arriving as text (no single quotes in text).
+    void Type(const std::string& text);
     std::optional<Picture> Shot();
     // What the window manager sends when the close button is pressed.
     void Close();
