@@ -27,7 +27,7 @@ TEST(WindowWithoutDisplay, ReportsGraphicsErrorAndEndsWithOne) {
     ASSERT_TRUE(WIFEXITED(raw)) << out;
     EXPECT_EQ(WEXITSTATUS(raw), 1) << out;
 
-    const std::string prefix = "Graphics error: ";
+    const std::string prefix = "Graphics error:";
     const std::size_t lineEnd = out.find('\n');
     ASSERT_NE(lineEnd, std::string::npos) << out;
     EXPECT_EQ(out.compare(0, prefix.size(), prefix), 0) << out;

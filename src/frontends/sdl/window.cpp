@@ -119,7 +119,7 @@ void RunEvents(Loop& loop, const std::atomic<bool>& programEnded) {
 }
 
 int ReportFailure(const std::string& reason) {
-    std::printf("Graphics error: %s\nProgram terminated\n", reason.c_str());
+    std::printf("Graphics error:%s\nProgram terminated\n", reason.c_str());
     std::fflush(stdout);
     return 1;
 }
