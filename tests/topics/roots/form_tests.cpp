@@ -130,7 +130,8 @@ TEST(RootFormCheck, ShowsTheEndsAndOffersTheActions) {
     };
     for (const Case& c : cases) {
         const std::string what = c.formula + " on " + c.low + ".." + c.high;
-        const auto run = RunHeadless(Fill(c.formula, c.low, c.high) + "screen checked");
+        const auto run = RunHeadless(Fill(c.formula, c.low, c.high) +
+                                     "screen checked <Alt-R> wait 300 screen alt-r");
         const std::string dump = run.Dump("checked");
         ASSERT_NE(dump, "") << what;
         EXPECT_EQ(Rest(dump, 25, 14), c.row14) << what;
@@ -151,6 +152,9 @@ TEST(RootFormCheck, ShowsTheEndsAndOffersTheActions) {
             bar = std::string(51, ' ') + "Press any key to continue...";
         }
         EXPECT_EQ(Rest(dump, 1, 25), bar) << what;
+        if (c.valid && !c.canSolve) {
+            EXPECT_EQ(Rest(run.Dump("alt-r"), 1, 25), bar) << what << ": Alt-R is not offered";
+        }
     }
 }
 
