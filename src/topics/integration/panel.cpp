@@ -20,6 +20,7 @@ constexpr int ValueColour = 2;
 constexpr Cell FormulaAt = {56, 2};
 constexpr Cell StepWidthLabelAt = {56, 4};
 constexpr ValueCell StepWidthAt = {{59, 4}, 16};
+constexpr std::string_view SpeedLabel = "Current Speed: ";
 
 void WriteValue(Cell at, const std::string& text) {
     toolkit::ClearGraphRows(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight);
@@ -38,8 +39,8 @@ const RuleLayout MidpointLayout = {
      {{56, 9}, "Mid: "},              {{56, 10}, "FMid: "},
      {{56, 13}, "Interval Area: "},   {{56, 15}, "Total Area: "},
      {{56, 18}, "Increase Speed +"},  {{56, 19}, "Decrease Speed -"},
-     {{56, 20}, "Current Speed: "},   {{60, 23}, "Abort Esc"}},
-    10, {69, 6}, {71, 20}, {69, 7},
+     {{60, 23}, "Abort Esc"}},
+    9, {69, 6}, {56, 20}, {71, 20}, {69, 7},
     {{{62, 9}, 13}, {{62, 10}, 13}}, 2,
     {{60, 14}, 17}, {{60, 16}, 17}, {20, 24},
 };
@@ -51,8 +52,8 @@ const RuleLayout TrapezoidalLayout = {
      {{56, 11}, "X1 :"},              {{56, 12}, "FX1:"},
      {{56, 14}, "Interval Area:"},    {{56, 16}, "Total Area:"},
      {{56, 20}, "Increase Speed +"},  {{56, 21}, "Decrease Speed -"},
-     {{56, 22}, "Current Speed: "},   {{60, 24}, "Abort Esc"}},
-    12, {69, 6}, {71, 22}, {69, 7},
+     {{60, 24}, "Abort Esc"}},
+    11, {69, 6}, {56, 22}, {71, 22}, {69, 7},
     {{{61, 9}, 14}, {{61, 10}, 14}, {{61, 11}, 14}, {{61, 12}, 14}}, 4,
     {{60, 15}, 17}, {{60, 17}, 17}, {15, -1},
 };
@@ -67,8 +68,8 @@ const RuleLayout SimpsonLayout = {
      {{56, 12}, "X2 :"},              {{56, 13}, "FX2:"},
      {{56, 15}, "Interval Area:"},    {{56, 17}, "Total Area:"},
      {{56, 20}, "Increase Speed +"},  {{56, 21}, "Decrease Speed -"},
-     {{56, 22}, "Current Speed: "},   {{60, 24}, "Abort Esc"}},
-    14, {69, 5}, {71, 22}, {69, 6},
+     {{60, 24}, "Abort Esc"}},
+    13, {69, 5}, {56, 22}, {71, 22}, {69, 6},
     {{{61, 8}, 14}, {{61, 9}, 14}, {{61, 10}, 14}, {{61, 11}, 14}, {{61, 12}, 14},
      {{61, 13}, 14}},
     6, {{59, 16}, 17}, {{59, 18}, 17}, {15, -1},
@@ -94,6 +95,7 @@ void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
     CellText(StepWidthLabelAt, "H: ");
     CellText(StepWidthAt.at, toolkit::FormatReal(h, StepWidthAt.width, -1));
     CellText(layout.intervalsAt, toolkit::FormatInt(n, 0));
+    CellText(layout.speedLabelAt, SpeedLabel);
     CellText(layout.speedAt, toolkit::FormatInt(speed, 0));
     graph::SetColour(FormulaColour);
     CellText(FormulaAt, expr::FormulaText);
@@ -107,7 +109,14 @@ void WriteStepValues(const RuleLayout& layout, int interval, const float* points
     }
     WriteReal(layout.areaAt, area);
     WriteReal(layout.totalAt, sum);
-    WriteValue(layout.speedAt, toolkit::FormatInt(speed, 0));
+    // The whole speed line: the step-mode prompt, console text on the bottom rows, covers
+    // the upper half of the mid-point rule's speed line and is cleared with it.
+    toolkit::ClearGraphRows(layout.speedLabelAt.col * toolkit::CharWidth,
+                            layout.speedLabelAt.row * toolkit::CharHeight);
+    graph::SetColour(LabelColour);
+    CellText(layout.speedLabelAt, SpeedLabel);
+    graph::SetColour(ValueColour);
+    CellText(layout.speedAt, toolkit::FormatInt(speed, 0));
 }
 
 } // namespace topics::integration

@@ -33,7 +33,8 @@ struct RuleLayout {
     PanelLabel labels[MaxPanelLabels];
     int labelCount;
     Cell intervalsAt;               // n, after "# Intervals: "
-    Cell speedAt;                   // after "Current Speed: "
+    Cell speedLabelAt;              // "Current Speed: "
+    Cell speedAt;
     Cell currentAt;                 // the current interval
     ValueCell points[MaxStepPoints];
     int pointCount;

@@ -1,6 +1,6 @@
-// The three rules called directly on a virtual PC: the totals they hand back, the partial sums
-// after an abort or an error, the marks and strips they leave on the picture, and the reuse of
-// samples that are already there.
+// The three rules and the plot of F called directly on a virtual PC: the totals the rules hand
+// back, the partial sums after an abort or an error, the marks and strips they leave on the
+// picture, and the reuse of samples that are already there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,8 @@
 #include "plot/plot.h"
 #include "support/virtual_pc.h"
 #include "toolkit/metrics.h"
+#include "topics/integration/actions.h"
+#include "topics/integration/form.h"
 #include "topics/integration/integration.h"
 
 namespace {
@@ -194,6 +196,27 @@ TEST_F(RuleTest, SamplesAreTakenOnlyWhenNotPlotted) {
         Run(Rule::Trapezoidal, 0, 1, 4);
         EXPECT_EQ(plot::Samples[100].Y == 123, plotted) << "plotted " << plotted;
         EXPECT_TRUE(integration::Plotted);
+    }
+}
+
+TEST_F(RuleTest, PlotSamplesOncePerAcceptedInput) {
+    struct Case {
+        const char* formula;
+        bool sampled;       // the samples hold F afterwards
+    };
+    // A plot that fails to sample leaves Plotted false, so the next one samples again; a
+    // successful one is reused. Each plot waits for a key (a failed one for two).
+    const Case cases[] = {{"X*X", true}, {"SQRT(X)", false}};
+    for (const Case& c : cases) {
+        Start("wait 1000 <Enter> <Enter> <Enter> <Enter>", c.formula);
+        integration::Input.lower = -1;
+        integration::Input.upper = 1;
+        integration::PlotIntegrand();
+        EXPECT_EQ(integration::Plotted, c.sampled) << c.formula;
+        EXPECT_EQ(plot::Samples[1].X, -1.0f) << c.formula;
+        plot::Samples[1].X = 123;
+        integration::PlotIntegrand();
+        EXPECT_EQ(plot::Samples[1].X == 123, c.sampled) << c.formula << ": sampled again";
     }
 }
 
