@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +60,12 @@ HeadlessRun RunHeadless(const std::string& script, const std::string& extraArgs)
             c = '_';
         }
     }
-    run.outDir = (std::filesystem::temp_directory_path() / ("calvantor-" + name)).string();
+    // Per process: several build folders may run the same tests at the same time.
+    name += "-" + std::to_string(getpid());
+    // One folder per process and test: several builds may run the same tests at once.
+    run.outDir = (std::filesystem::temp_directory_path() /
+                  ("calvantor-" + std::to_string(getpid()) + "-" + name))
+                     .string();
     std::filesystem::remove_all(run.outDir);
     std::filesystem::create_directories(run.outDir);
     std::ofstream(run.outDir + "/script.txt") << script;
