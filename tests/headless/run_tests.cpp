@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string TempDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("calvantor-run-" + name);
+    const fs::path dir = fs::current_path() / "test-out" / ("run-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();

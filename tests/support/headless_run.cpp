@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,10 +61,9 @@ HeadlessRun RunHeadless(const std::string& script, const std::string& extraArgs)
     }
     // Per process: several build folders may run the same tests at the same time.
     name += "-" + std::to_string(getpid());
-    // One folder per process and test: several builds may run the same tests at once.
-    run.outDir = (std::filesystem::temp_directory_path() /
-                  ("calvantor-" + std::to_string(getpid()) + "-" + name))
-                     .string();
+    // Under the working folder (the build tree under CTest), so that builds running the same
+    // tests at once do not share folders.
+    run.outDir = (std::filesystem::current_path() / "test-out" / name).string();
     std::filesystem::remove_all(run.outDir);
     std::filesystem::create_directories(run.outDir);
     std::ofstream(run.outDir + "/script.txt") << script;
