@@ -71,6 +71,11 @@ TEST(OdeMethods, PanelOfEveryStep) {
           {" 1.00000E+0000", " 1.50000E+0000", " 1.00000E+0000", " 0.00000E+0000"},
           {" 2.00000E+0000", " 2.00000E+0000", " 0.00000E+0000", "-1.00000E+0000"},
           {" 3.00000E+0000", " 1.50000E+0000", "-1.00000E+0000", "-2.00000E+0000"}}},
+        // F' is undefined at the final point: the panel keeps the value shown before.
+        {"1/(X-1)", "0", "1", "0", true, " 5.0000000E-0001",
+         {{" 0.00000E+0000", " 0.00000E+0000", "-1.00000E+0000", nullptr},
+          {" 5.00000E-0001", "-5.00000E-0001", "-2.00000E+0000", nullptr},
+          {" 1.00000E+0000", "-1.50000E+0000", "-2.00000E+0000", nullptr}}},
     };
     for (const Case& c : cases) {
         const int n = static_cast<int>(c.steps.size()) - 1;
@@ -110,6 +115,29 @@ TEST(OdeMethods, PanelOfEveryStep) {
         }
         EXPECT_EQ(ItemAt(run.Dump("p" + std::to_string(n + 1)), 29, 24).text,
                   "Press any key to return...");
+    }
+}
+
+TEST(OdeMethods, IntervalCountLimits) {
+    struct Case {
+        const char* typed;      // keys in the intervals field
+        const char* shown;      // "# Intervals: " value
+        const char* lastStep;   // "At Interval: " value at the end
+    };
+    const Case cases[] = {
+        {R"("999" <Enter>)", "999", "1000"},
+        // A fourth digit ends the edit like Enter and is dropped.
+        {R"("1234")", "123", "124"},
+    };
+    for (const Case& c : cases) {
+        const auto run = Visit(R"("1" <Enter> "0" <Enter> "1" <Enter> "1" <Enter> )" +
+                               std::string(c.typed) + " <Alt-D> <Enter> wait 1100000 screen end");
+        const std::string end = run.Dump("end");
+        ASSERT_TRUE(IsGraphics(end)) << c.typed;
+        EXPECT_EQ(ItemAt(end, 69, 5).text, c.shown);
+        EXPECT_EQ(ItemAt(end, 69, 7).text, c.lastStep);
+        EXPECT_EQ(ItemAt(end, 61, 10).text, " 2.00000E+0000") << c.typed;
+        EXPECT_EQ(ItemAt(end, 29, 24).text, "Press any key to return...");
     }
 }
 
