@@ -7,7 +7,7 @@
 
 namespace topics::ode {
 
-constexpr int FieldCount = 5;   // F'(X,Y), X-Low, X-High, Y0, # Intervals
+constexpr int FieldCount = 5; // F'(X,Y), X-Low, X-High, Y0, # Intervals
 constexpr int MaxIntervals = 999;
 
 // The form's texts as typed and the values converted from them, for one visit of the topic.
@@ -28,10 +28,10 @@ struct FieldPlace {
     int col;
     int row;
     int length;
-    int messageCol;     // where a conversion error goes
+    int messageCol; // where a conversion error goes
     int messageRow;
 };
-const FieldPlace& PlaceOf(int field);   // field 1..FieldCount
+const FieldPlace& PlaceOf(int field); // field 1..FieldCount
 
 // Clears the screen and draws the frame, title, labels and brackets.
 void DrawForm();

@@ -18,8 +18,8 @@ constexpr int ResultRow = 16;
 // The check's own messages go under the fields, on a row no field or label uses.
 constexpr int MessageCol = 1;
 constexpr int MessageRow = 22;
-constexpr int Steady = 12;      // light red
-constexpr int Blinking = 28;    // blinking light red
+constexpr int Steady = 12;   // light red
+constexpr int Blinking = 28; // blinking light red
 } // namespace
 
 std::optional<float> RealFieldValue(std::string_view text) {

@@ -68,7 +68,7 @@ void DrawForm() {
 void WriteEntryTexts() {
     WriteField(1, expr::FormulaText);
     for (int field = 2; field <= 5; ++field) {
-        WriteField(field, "0");     // the intervals field shows 0 although its text is "1"
+        WriteField(field, "0"); // the intervals field shows 0 although its text is "1"
     }
 }
 
@@ -82,8 +82,9 @@ void WriteFieldTexts(const OdeInput& input) {
 
 void DrawActionBar() {
     static const toolkit::KeyHelp items[] = {
-        {1, "Esc", 14},   {5, "Exit", 5},         {11, "Alt-H", 14},
-        {17, "Help", 5},  {23, "Alt-C", 14},      {29, "Corrections", 5},
+        {1, "Esc", 14},    {5, "Exit", 5},
+        {11, "Alt-H", 14}, {17, "Help", 5},
+        {23, "Alt-C", 14}, {29, "Corrections", 5},
         {42, "Alt-D", 14}, {48, "Solve Differential Equation", 5},
     };
     toolkit::DrawKeyBar(items, static_cast<int>(std::size(items)));

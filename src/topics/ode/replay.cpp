@@ -38,12 +38,12 @@ struct Label {
 struct PanelLayout {
     const Label* labels;
     int labelCount;
-    Cell intervals;     // n
-    Cell step;          // i, 3 characters
+    Cell intervals; // n
+    Cell step;      // i, 3 characters
     Cell x;
     Cell y;
-    Cell first;         // F'(X,Y), or K1
-    Cell second;        // K2 (Runge-Kutta only)
+    Cell first;  // F'(X,Y), or K1
+    Cell second; // K2 (Runge-Kutta only)
     Cell speed;
 };
 
@@ -76,6 +76,7 @@ constexpr Label RungeKuttaLabels[] = {
     {{60, 22}, "Abort Esc "},
 };
 
+// clang-format off
 constexpr PanelLayout EulerPanel = {
     EulerLabels, static_cast<int>(std::size(EulerLabels)),
     {69, 5}, {69, 7}, {61, 9}, {61, 10}, {60, 13}, {0, 0}, {71, 17},
@@ -85,6 +86,7 @@ constexpr PanelLayout RungeKuttaPanel = {
     RungeKuttaLabels, static_cast<int>(std::size(RungeKuttaLabels)),
     {69, 6}, {69, 8}, {61, 10}, {61, 11}, {61, 13}, {61, 15}, {71, 19},
 };
+// clang-format on
 
 constexpr Cell FormulaCell = {56, 2};
 constexpr Cell StepWidthCell = {59, 4};
@@ -125,7 +127,7 @@ void WritePanel(Method method, float h, int n, int speed) {
 void ShowPointValues(Method method, float h, int i, int speed, MethodValues& values) {
     const PanelLayout& layout = LayoutOf(method);
     const plot::SamplePoint p = plot::Samples[i];
-    EvaluateMethodValues(method, h, p.X, p.Y, values);   // a failure keeps the old values
+    EvaluateMethodValues(method, h, p.X, p.Y, values); // a failure keeps the old values
     ValueAt(layout.step, toolkit::FormatInt(i, 3));
     ValueAt(layout.x, Sci14(p.X));
     ValueAt(layout.y, Sci14(p.Y));

@@ -32,11 +32,16 @@ enum class ActionEnd { Quit, Corrections };
 
 std::string& TextOf(int field, OdeInput& input) {
     switch (field) {
-    case 1: return expr::FormulaText;
-    case 2: return input.xLowText;
-    case 3: return input.xHighText;
-    case 4: return input.y0Text;
-    default: return input.intervalsText;
+    case 1:
+        return expr::FormulaText;
+    case 2:
+        return input.xLowText;
+    case 3:
+        return input.xHighText;
+    case 4:
+        return input.y0Text;
+    default:
+        return input.intervalsText;
     }
 }
 
@@ -55,7 +60,7 @@ bool ConvertField(int field, OdeInput& input) {
     }
     if (field == FieldCount) {
         input.intervals = static_cast<int>(platform::TextToInt(input.intervalsText).value_or(0));
-        return true;    // three digits always convert
+        return true; // three digits always convert
     }
     const std::optional<float> value = RealFieldValue(TextOf(field, input));
     if (!value) {
@@ -69,12 +74,12 @@ bool ConvertField(int field, OdeInput& input) {
 // Edits the field until it is left with Esc or Alt-H or its text converts.
 FieldEnd EditCurrentField(int field, OdeInput& input, bool& extExit, int& key) {
     const FieldPlace& place = PlaceOf(field);
-    const toolkit::CodeSet& allowed = field == 1          ? toolkit::FormulaChars
+    const toolkit::CodeSet& allowed = field == 1            ? toolkit::FormulaChars
                                       : field == FieldCount ? toolkit::DigitChars
                                                             : toolkit::RealChars;
     for (;;) {
-        toolkit::EditField(place.col, place.row, place.length, toolkit::FieldExitKeys, extExit,
-                           key, allowed, TextOf(field, input));
+        toolkit::EditField(place.col, place.row, place.length, toolkit::FieldExitKeys, extExit, key,
+                           allowed, TextOf(field, input));
         if (!extExit && key == keys::Esc) {
             return FieldEnd::Quit;
         }
@@ -155,8 +160,7 @@ ActionEnd RunActionLoop(const OdeInput& input) {
         int code = 0;
         do {
             toolkit::ReadKeyEx(extended, code);
-        } while (extended ? code != AltD && code != keys::AltH && code != AltC
-                          : code != keys::Esc);
+        } while (extended ? code != AltD && code != keys::AltH && code != AltC : code != keys::Esc);
         if (!extended) {
             // The question shows green on black even after an earlier one cleared its row.
             platform::console::SetTextBackground(0);

@@ -39,7 +39,7 @@ constexpr Panel RungeKuttaPanel = {{60, 1},  {69, 6},  {69, 8},  {61, 10},      
                                    {61, 13}, {61, 15}, {71, 19}, {60, 22},      "Runge Kutta",
                                    "Abort Esc "};
 
-// The method item (0 Euler, 1 Runge-Kutta) chosen from the method menu.
+// Opens the method menu and chooses Euler's method or the Runge-Kutta method.
 std::string Choose(bool euler) { return euler ? " <Alt-D> <Enter>" : " <Alt-D> <Right> <Enter>"; }
 
 TEST(OdeMethods, PanelOfEveryStep) {
