@@ -118,7 +118,7 @@ TEST_F(Replay, CirclesAtTheCornersAreCutAtThePlottingArea) {
     // Only the frame's tick marks lie outside the area near the two corner points.
     EXPECT_EQ(GreenIn(1, PlotHeight + 1, 6, PlotHeight + 5), 0);
     EXPECT_EQ(GreenIn(PlotWidth + 1, 1, PlotWidth + 6, 6), 0);
-    EXPECT_GT(GreenIn(PlotWidth - 5, 1, PlotWidth - 1, 6), 0);     // the circle's inner part
+    EXPECT_GT(GreenIn(PlotWidth - 5, 1, PlotWidth - 1, 6), 0);     // the circle's inner half
 }
 
 TEST_F(Replay, PointsOutsideTheWindowAreClippedAtThePlottingArea) {
