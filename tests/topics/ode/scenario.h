@@ -9,8 +9,8 @@
 
 namespace ode_scenario {
 
-// Enters the topic from the main menu, types keys, then breaks off the program so that a
-// script never ends inside the field editor's polling.
+// Enters the topic from the main menu, types keys, then breaks off the program: the run ends
+// right after the last key wherever the program is.
 inline testing_support::HeadlessRun Visit(const std::string& keys) {
     return testing_support::RunHeadless("<Down> <Down> <Enter> " + keys + " <Ctrl-Break>");
 }
