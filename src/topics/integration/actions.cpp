@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "help/help.h"
+#include "platform/console.h"
 #include "platform/graph.h"
 #include "toolkit/editor.h"
 #include "toolkit/key_bar.h"
@@ -88,7 +89,7 @@ void DrawSimpsonNotice() {
 
 void DrawActionBar() {
     static const toolkit::KeyHelp items[] = {
-        {1, "Esc", 14},   {5, "Exit", 5},         {11, "Alt-H", 14}, {17, "Help", 5},
+        {1, "Esc", 14},    {5, "Exit", 5},         {11, "Alt-H", 14}, {17, "Help", 5},
         {23, "Alt-C", 14}, {29, "Corrections", 5}, {42, "Alt-P", 14}, {48, "Plot", 5},
         {54, "Alt-I", 14}, {60, "Integrate", 5},
     };
@@ -103,6 +104,10 @@ ActionEnd RunActionLoop() {
             toolkit::ReadKeyEx(extended, code);
         } while (!IsActionKey(extended, code));
         if (!extended) {
+            // Green on black, as the action bar leaves it; a declined question leaves black on
+            // black, which would hide the next one.
+            platform::console::SetTextBackground(0);
+            platform::console::SetTextColour(2);
             if (!toolkit::AskYesNo(1, 24, "Quit (Y/N)")) {
                 return ActionEnd::Quit;
             }

@@ -20,7 +20,7 @@ IntegrationInput Input;
 
 namespace {
 constexpr int FieldCount = 4;
-constexpr int FieldBg = 7;          // the field texts after a redraw: black on light grey
+constexpr int FieldBg = 7; // the field texts after a redraw: black on light grey
 constexpr int FieldFg = 0;
 constexpr int MessageMs = 1000;
 
@@ -31,7 +31,7 @@ struct Field {
     int row;
     int length;
     const toolkit::CodeSet* allowed;
-    int messageCol;                 // where a failed conversion is reported
+    int messageCol; // where a failed conversion is reported
     int messageRow;
 };
 

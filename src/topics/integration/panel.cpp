@@ -34,45 +34,91 @@ void WriteReal(const ValueCell& cell, float value) {
 } // namespace
 
 const RuleLayout MidpointLayout = {
-    "MIDPOINT", {62, 1}, {32, 9}, {32, 11},
-    {{{56, 6}, "# Intervals: "},      {{56, 7}, "At Interval: 0"},
-     {{56, 9}, "Mid: "},              {{56, 10}, "FMid: "},
-     {{56, 13}, "Interval Area: "},   {{56, 15}, "Total Area: "},
-     {{56, 18}, "Increase Speed +"},  {{56, 19}, "Decrease Speed -"},
-     {{60, 23}, "Abort Esc"}},
-    9, {69, 6}, {56, 20}, {71, 20}, {69, 7},
-    {{{62, 9}, 13}, {{62, 10}, 13}}, 2,
-    {{60, 14}, 17}, {{60, 16}, 17}, {20, 24},
+    .title = "MIDPOINT",
+    .titleAt = {62, 1},
+    .samplingTitleAt = {32, 9},
+    .samplingFormulaAt = {32, 11},
+    .labels = {{{56, 6}, "# Intervals: "},
+               {{56, 7}, "At Interval: 0"},
+               {{56, 9}, "Mid: "},
+               {{56, 10}, "FMid: "},
+               {{56, 13}, "Interval Area: "},
+               {{56, 15}, "Total Area: "},
+               {{56, 18}, "Increase Speed +"},
+               {{56, 19}, "Decrease Speed -"},
+               {{60, 23}, "Abort Esc"}},
+    .intervalsAt = {69, 6},
+    .speedLabelAt = {56, 20},
+    .speedAt = {71, 20},
+    .currentAt = {69, 7},
+    .points = {{{62, 9}, 13}, {{62, 10}, 13}},
+    .pointCount = 2,
+    .areaAt = {{60, 14}, 17},
+    .totalAt = {{60, 16}, 17},
+    .promptAt = {20, 24},
 };
 
 const RuleLayout TrapezoidalLayout = {
-    "TRAPEZOIDAL", {56, 1}, {32, 10}, {32, 12},
-    {{{56, 6}, "# Intervals: "},      {{56, 7}, "At Interval: "},
-     {{56, 9}, "X0 :"},               {{56, 10}, "FX0:"},
-     {{56, 11}, "X1 :"},              {{56, 12}, "FX1:"},
-     {{56, 14}, "Interval Area:"},    {{56, 16}, "Total Area:"},
-     {{56, 20}, "Increase Speed +"},  {{56, 21}, "Decrease Speed -"},
-     {{60, 24}, "Abort Esc"}},
-    11, {69, 6}, {56, 22}, {71, 22}, {69, 7},
-    {{{61, 9}, 14}, {{61, 10}, 14}, {{61, 11}, 14}, {{61, 12}, 14}}, 4,
-    {{60, 15}, 17}, {{60, 17}, 17}, {15, -1},
+    .title = "TRAPEZOIDAL",
+    .titleAt = {56, 1},
+    .samplingTitleAt = {32, 10},
+    .samplingFormulaAt = {32, 12},
+    .labels = {{{56, 6}, "# Intervals: "},
+               {{56, 7}, "At Interval: "},
+               {{56, 9}, "X0 :"},
+               {{56, 10}, "FX0:"},
+               {{56, 11}, "X1 :"},
+               {{56, 12}, "FX1:"},
+               {{56, 14}, "Interval Area:"},
+               {{56, 16}, "Total Area:"},
+               {{56, 20}, "Increase Speed +"},
+               {{56, 21}, "Decrease Speed -"},
+               {{60, 24}, "Abort Esc"}},
+    .intervalsAt = {69, 6},
+    .speedLabelAt = {56, 22},
+    .speedAt = {71, 22},
+    .currentAt = {69, 7},
+    .points = {{{61, 9}, 14}, {{61, 10}, 14}, {{61, 11}, 14}, {{61, 12}, 14}},
+    .pointCount = 4,
+    .areaAt = {{60, 15}, 17},
+    .totalAt = {{60, 17}, 17},
+    .promptAt = {15, BottomRow},
 };
 
 // Simpson's panel sits one row higher than the trapezoidal one and has a third point; the
 // speed keys are where the trapezoidal rule has them.
 const RuleLayout SimpsonLayout = {
-    "SIMPSON", {64, 1}, {32, 8}, {32, 11},
-    {{{56, 5}, "# Intervals: "},      {{56, 6}, "At Interval: 0"},
-     {{56, 8}, "X0 :"},               {{56, 9}, "FX0:"},
-     {{56, 10}, "X1 :"},              {{56, 11}, "FX1:"},
-     {{56, 12}, "X2 :"},              {{56, 13}, "FX2:"},
-     {{56, 15}, "Interval Area:"},    {{56, 17}, "Total Area:"},
-     {{56, 20}, "Increase Speed +"},  {{56, 21}, "Decrease Speed -"},
-     {{60, 24}, "Abort Esc"}},
-    13, {69, 5}, {56, 22}, {71, 22}, {69, 6},
-    {{{61, 8}, 14}, {{61, 9}, 14}, {{61, 10}, 14}, {{61, 11}, 14}, {{61, 12}, 14},
-     {{61, 13}, 14}},
-    6, {{59, 16}, 17}, {{59, 18}, 17}, {15, -1},
+    .title = "SIMPSON",
+    .titleAt = {64, 1},
+    .samplingTitleAt = {32, 8},
+    .samplingFormulaAt = {32, 11},
+    .labels = {{{56, 5}, "# Intervals: "},
+               {{56, 6}, "At Interval: 0"},
+               {{56, 8}, "X0 :"},
+               {{56, 9}, "FX0:"},
+               {{56, 10}, "X1 :"},
+               {{56, 11}, "FX1:"},
+               {{56, 12}, "X2 :"},
+               {{56, 13}, "FX2:"},
+               {{56, 15}, "Interval Area:"},
+               {{56, 17}, "Total Area:"},
+               {{56, 20}, "Increase Speed +"},
+               {{56, 21}, "Decrease Speed -"},
+               {{60, 24}, "Abort Esc"}},
+    .intervalsAt = {69, 5},
+    .speedLabelAt = {56, 22},
+    .speedAt = {71, 22},
+    .currentAt = {69, 6},
+    .points = {{{61, 8}, 14},
+               {{61, 9}, 14},
+               {{61, 10}, 14},
+               {{61, 11}, 14},
+               {{61, 12}, 14},
+               {{61, 13}, 14}},
+    .pointCount = 6,
+    .areaAt = {{59, 16}, 17},
+    .totalAt = {{59, 18}, 17},
+    .promptAt = {15, BottomRow},
 };
 
 void CellText(Cell at, std::string_view text) {
@@ -89,8 +135,10 @@ void DrawSamplingTitle(const RuleLayout& layout) {
 void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
     graph::SetColour(LabelColour);
     CellText(layout.titleAt, layout.title);
-    for (int i = 0; i < layout.labelCount; ++i) {
-        CellText(layout.labels[i].at, layout.labels[i].text);
+    for (const PanelLabel& label : layout.labels) {
+        if (!label.text.empty()) {
+            CellText(label.at, label.text);
+        }
     }
     CellText(StepWidthLabelAt, "H: ");
     CellText(StepWidthAt.at, toolkit::FormatReal(h, StepWidthAt.width, -1));

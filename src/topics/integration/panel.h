@@ -22,25 +22,26 @@ struct ValueCell {
     int width;
 };
 
-constexpr int MaxPanelLabels = 14;
-constexpr int MaxStepPoints = 6;    // x0, f0, x1, f1, x2, f2
+constexpr int MaxPanelLabels = 13;
+// A row that stands for the last whole text row of the graphics screen.
+constexpr int BottomRow = -1;
+constexpr int MaxStepPoints = 6; // x0, f0, x1, f1, x2, f2
 
 struct RuleLayout {
     std::string_view title;
     Cell titleAt;
-    Cell samplingTitleAt;           // title and formula while the function is sampled
+    Cell samplingTitleAt; // title and formula while the function is sampled
     Cell samplingFormulaAt;
-    PanelLabel labels[MaxPanelLabels];
-    int labelCount;
-    Cell intervalsAt;               // n, after "# Intervals: "
-    Cell speedLabelAt;              // "Current Speed: "
+    PanelLabel labels[MaxPanelLabels]; // unused entries have no text
+    Cell intervalsAt;                  // n, after "# Intervals: "
+    Cell speedLabelAt;                 // "Current Speed: "
     Cell speedAt;
-    Cell currentAt;                 // the current interval
+    Cell currentAt; // the current interval
     ValueCell points[MaxStepPoints];
     int pointCount;
     ValueCell areaAt;
     ValueCell totalAt;
-    Cell promptAt;                  // "Press any key to return..."; row -1: the bottom text row
+    Cell promptAt; // "Press any key to return..."
 };
 
 extern const RuleLayout MidpointLayout;

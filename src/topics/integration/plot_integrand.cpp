@@ -26,7 +26,7 @@ void PlotIntegrand() {
         int code = 0;
         plot::SampleFunction(Input.lower, Input.upper, toolkit::PlotWidth, plot::Samples, code);
         Plotted = code == 0;
-        plot::ComputeYRange();  // also after a failure, which leaves Plotted false
+        plot::ComputeYRange(); // also after a failure, which leaves Plotted false
     }
     if (Plotted) {
         graph::ClearDevice();

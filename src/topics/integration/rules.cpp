@@ -20,7 +20,7 @@ namespace topics::integration {
 namespace graph = platform::graph;
 
 namespace {
-constexpr int MaxMarkedIntervals = 40;     // more intervals would bury the curve in circles
+constexpr int MaxMarkedIntervals = 40; // more intervals would bury the curve in circles
 constexpr int ErrorMessageMs = 5000;
 
 struct RuleRun {
@@ -63,8 +63,8 @@ bool OpenRule(const RuleLayout& layout, float a, float b, int n, RuleRun& run) {
 }
 
 void ShowEvaluationError(int code, float x) {
-    const std::string message = std::string(expr::ExprErrorText(code)) + " at X = " +
-                                toolkit::FormatReal(x, 12, -1);
+    const std::string message =
+        std::string(expr::ExprErrorText(code)) + " at X = " + toolkit::FormatReal(x, 12, -1);
     toolkit::ShowMessage(1, 25, 0, 7, ErrorMessageMs, message);
 }
 
@@ -72,7 +72,7 @@ void CloseRule(const RuleLayout& layout, const RuleRun& run, float& total) {
     total = run.sum;
     // An abort or an error before the first strip would leave the plot's clipping in force.
     graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
-    const int row = layout.promptAt.row >= 0
+    const int row = layout.promptAt.row != BottomRow
                         ? layout.promptAt.row
                         : (graph::MaxY() - toolkit::CharHeight) / toolkit::CharHeight;
     toolkit::WaitKeyGraphics(layout.promptAt.col, row, 0, 0, "Press any key to return...");
@@ -104,7 +104,8 @@ void MidpointRule(float a, float b, int n, float& total) {
             if (!Pause(run)) {
                 break;
             }
-            plot::ShadeStrip(toolkit::MinReal(run.x0, x1), fmid, toolkit::MaxReal(run.x0, x1), fmid);
+            plot::ShadeStrip(toolkit::MinReal(run.x0, x1), fmid, toolkit::MaxReal(run.x0, x1),
+                             fmid);
             if (n <= MaxMarkedIntervals) {
                 plot::MarkPoint(mid, fmid);
             }
@@ -121,7 +122,7 @@ void TrapezoidalRule(float a, float b, int n, float& total) {
     RuleRun run;
     run.x0 = a;
     int err = 0;
-    run.f0 = Evaluate(a, err);    // a failure here fails the sampling too, which reports it
+    run.f0 = Evaluate(a, err); // a failure here fails the sampling too, which reports it
     if (OpenRule(layout, a, b, n, run)) {
         if (n <= MaxMarkedIntervals) {
             plot::MarkPoint(run.x0, run.f0);

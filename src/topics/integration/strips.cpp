@@ -14,7 +14,9 @@ float StepWidth(float a, float b, int n) {
     return static_cast<float>(std::fabs(static_cast<Wide>(b) - a) / n);
 }
 
-float NextPoint(int dir, float h, float x) { return static_cast<float>(dir * static_cast<Wide>(h) + x); }
+float NextPoint(int dir, float h, float x) {
+    return static_cast<float>(dir * static_cast<Wide>(h) + x);
+}
 
 float MidOf(float x0, float x1) { return static_cast<float>((static_cast<Wide>(x0) + x1) / 2); }
 

@@ -16,7 +16,7 @@ float MidOf(float x0, float x1);
 // Signed areas of one step.
 float MidpointArea(int dir, float h, float fmid);
 float TrapezoidArea(int dir, float h, float f0, float f1);
-float SimpsonArea(int dir, float h, float f0, float f1, float f2);   // two intervals
+float SimpsonArea(int dir, float h, float f0, float f1, float f2); // two intervals
 float AddArea(float sum, float area);
 
 // Simpson's rule needs an even count: an odd one gets one interval more.

@@ -42,36 +42,72 @@ std::string StepScreens(int steps) {
 struct PanelCase {
     int rule;
     const char* name;
-    CellText labels[8];     // seen while the first step pauses, in colour 5
-    CellText values[9];     // after the last step, in colour 2
+    CellText labels[8]; // seen while the first step pauses, in colour 5
+    CellText values[9]; // after the last step, in colour 2
     int promptX;
     int promptY;
 };
 
 const PanelCase Panels[] = {
-    {1, "mid-point",
-     {{62, 1, "MIDPOINT"}, {56, 4, "H: "}, {56, 6, "# Intervals: "}, {56, 7, "At Interval: 0"},
-      {56, 9, "Mid: "}, {56, 13, "Interval Area: "}, {56, 18, "Increase Speed +"},
+    {1,
+     "mid-point",
+     {{62, 1, "MIDPOINT"},
+      {56, 4, "H: "},
+      {56, 6, "# Intervals: "},
+      {56, 7, "At Interval: 0"},
+      {56, 9, "Mid: "},
+      {56, 13, "Interval Area: "},
+      {56, 18, "Increase Speed +"},
       {60, 23, "Abort Esc"}},
-     {{69, 7, "4"}, {62, 9, " 8.7500E-0001"}, {62, 10, " 7.6563E-0001"},
-      {60, 14, " 1.91406250E-0001"}, {60, 16, " 3.28125000E-0001"}, {71, 20, "5"}},
-     160, 456},
-    {2, "trapezoidal",
-     {{56, 1, "TRAPEZOIDAL"}, {56, 7, "At Interval: "}, {56, 9, "X0 :"}, {56, 12, "FX1:"},
-      {56, 14, "Interval Area:"}, {56, 16, "Total Area:"}, {56, 22, "Current Speed: "},
+     {{69, 7, "4"},
+      {62, 9, " 8.7500E-0001"},
+      {62, 10, " 7.6563E-0001"},
+      {60, 14, " 1.91406250E-0001"},
+      {60, 16, " 3.28125000E-0001"},
+      {71, 20, "5"}},
+     160,
+     456},
+    {2,
+     "trapezoidal",
+     {{56, 1, "TRAPEZOIDAL"},
+      {56, 7, "At Interval: "},
+      {56, 9, "X0 :"},
+      {56, 12, "FX1:"},
+      {56, 14, "Interval Area:"},
+      {56, 16, "Total Area:"},
+      {56, 22, "Current Speed: "},
       {60, 24, "Abort Esc"}},
-     {{69, 7, "4"}, {61, 9, " 7.50000E-0001"}, {61, 10, " 5.62500E-0001"},
-      {61, 11, " 1.00000E+0000"}, {61, 12, " 1.00000E+0000"}, {60, 15, " 1.95312500E-0001"},
-      {60, 17, " 3.43750000E-0001"}, {71, 22, "5"}},
-     120, 456},
-    {3, "Simpson's",
-     {{64, 1, "SIMPSON"}, {56, 5, "# Intervals: "}, {56, 6, "At Interval: 0"}, {56, 8, "X0 :"},
-      {56, 13, "FX2:"}, {56, 15, "Interval Area:"}, {56, 17, "Total Area:"},
+     {{69, 7, "4"},
+      {61, 9, " 7.50000E-0001"},
+      {61, 10, " 5.62500E-0001"},
+      {61, 11, " 1.00000E+0000"},
+      {61, 12, " 1.00000E+0000"},
+      {60, 15, " 1.95312500E-0001"},
+      {60, 17, " 3.43750000E-0001"},
+      {71, 22, "5"}},
+     120,
+     456},
+    {3,
+     "Simpson's",
+     {{64, 1, "SIMPSON"},
+      {56, 5, "# Intervals: "},
+      {56, 6, "At Interval: 0"},
+      {56, 8, "X0 :"},
+      {56, 13, "FX2:"},
+      {56, 15, "Interval Area:"},
+      {56, 17, "Total Area:"},
       {60, 24, "Abort Esc"}},
-     {{69, 6, "4"}, {61, 8, " 5.00000E-0001"}, {61, 9, " 2.50000E-0001"},
-      {61, 10, " 7.50000E-0001"}, {61, 11, " 5.62500E-0001"}, {61, 12, " 1.00000E+0000"},
-      {61, 13, " 1.00000E+0000"}, {59, 16, " 2.91666657E-0001"}, {59, 18, " 3.33333313E-0001"}},
-     120, 456},
+     {{69, 6, "4"},
+      {61, 8, " 5.00000E-0001"},
+      {61, 9, " 2.50000E-0001"},
+      {61, 10, " 7.50000E-0001"},
+      {61, 11, " 5.62500E-0001"},
+      {61, 12, " 1.00000E+0000"},
+      {61, 13, " 1.00000E+0000"},
+      {59, 16, " 2.91666657E-0001"},
+      {59, 18, " 3.33333313E-0001"}},
+     120,
+     456},
 };
 
 TEST(IntegrationAnimation, PanelsOfTheThreeRules) {
@@ -114,8 +150,7 @@ TEST(IntegrationAnimation, PanelsOfTheThreeRules) {
 }
 
 TEST(IntegrationAnimation, DownwardsEveryStripIsNegative) {
-    const auto run =
-        RunHeadless(FillForm("X*X", "1", "0", "4") + Choose(1) + StepScreens(4));
+    const auto run = RunHeadless(FillForm("X*X", "1", "0", "4") + Choose(1) + StepScreens(4));
     struct Step {
         const char* mid;
         const char* area;
@@ -147,8 +182,8 @@ TEST(IntegrationAnimation, DownwardsTotalsOfTheOtherRules) {
     };
     const Case cases[] = {{2, {60, 17, "-3.43750000E-0001"}}, {3, {59, 18, "-3.33333313E-0001"}}};
     for (const Case& c : cases) {
-        const auto run = RunHeadless(FillForm("X*X", "1", "0", "4") + Choose(c.rule) +
-                                     "wait 20000 screen done");
+        const auto run =
+            RunHeadless(FillForm("X*X", "1", "0", "4") + Choose(c.rule) + "wait 20000 screen done");
         EXPECT_EQ(TextAtCell(run.Dump("done"), c.total.col, c.total.row), c.total.text)
             << "rule " << c.rule;
     }
@@ -162,7 +197,7 @@ TEST(IntegrationAnimation, SimpsonRunsOddCountsWithOneIntervalMore) {
     const std::string first = run.Dump("s1");
     EXPECT_EQ(TextAtCell(first, 69, 5), "4");
     EXPECT_EQ(TextAtCell(first, 69, 6), "2");
-    EXPECT_EQ(TextAtCell(first, 61, 12), " 5.00000E-0001");     // x2 of the first pair
+    EXPECT_EQ(TextAtCell(first, 61, 12), " 5.00000E-0001"); // x2 of the first pair
     const std::string second = run.Dump("s2");
     EXPECT_EQ(TextAtCell(second, 69, 6), "4");
     EXPECT_EQ(TextAtCell(second, 59, 18), " 3.33333313E-0001");
@@ -223,8 +258,8 @@ TEST(IntegrationAnimation, StepModeLeavesTheSpeedLineWhole) {
 
 TEST(IntegrationAnimation, EscDuringAPauseAborts) {
     // A timed pause: at once, before the first strip is drawn.
-    const auto timed = RunHeadless(FillForm("X*X", "0", "1", "4") + Choose(1) +
-                                   "<Esc> wait 5000 screen end");
+    const auto timed =
+        RunHeadless(FillForm("X*X", "0", "1", "4") + Choose(1) + "<Esc> wait 5000 screen end");
     const std::string end = timed.Dump("end");
     EXPECT_EQ(TextAtCell(end, 69, 7), "");
     const auto prompt = FindItem(end, "Press any key to return...");

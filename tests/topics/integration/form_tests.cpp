@@ -76,15 +76,16 @@ TEST(IntegrationForm, LayoutOnEntry) {
     for (const Label& l : labels) {
         EXPECT_EQ(TextAt(dump, 1, l.row, static_cast<int>(std::string(l.label).size())), l.label);
         EXPECT_EQ(DumpAttr(dump, 1, l.row), LightMagenta) << l.label;
-        EXPECT_EQ(TextAt(dump, l.bracketCol, l.row, static_cast<int>(std::string(l.brackets).size())),
-                  l.brackets);
+        EXPECT_EQ(
+            TextAt(dump, l.bracketCol, l.row, static_cast<int>(std::string(l.brackets).size())),
+            l.brackets);
         EXPECT_EQ(DumpAttr(dump, l.bracketCol, l.row), White) << l.label;
         // The initial texts: white on green (background 10 keeps three bits). The first cell
         // of the formula is already the editor's.
         EXPECT_EQ(DumpAttr(dump, l.bracketCol + 2, l.row), WhiteOnGreen) << l.label;
     }
     EXPECT_EQ(TextAt(dump, 67, 11, 1), "]");
-    EXPECT_EQ(DumpAttr(dump, 66, 11), WhiteOnGreen);     // 60 blanks of the formula
+    EXPECT_EQ(DumpAttr(dump, 66, 11), WhiteOnGreen); // 60 blanks of the formula
     EXPECT_EQ(DumpAttr(dump, 67, 11), White);
     EXPECT_EQ(RowFrom(dump, 1, 25), "Esc Exit  Alt-H Help  ??? Enter  ???? Next Field");
     EXPECT_EQ(DumpAttr(dump, 1, 25), Yellow);
@@ -94,11 +95,11 @@ TEST(IntegrationForm, LayoutOnEntry) {
 
 TEST(IntegrationForm, FieldConversionErrorsKeepTheField) {
     struct Case {
-        const char* keys;           // typed into the field after reaching it
+        const char* keys; // typed into the field after reaching it
         int messageCol;
         int messageRow;
         const char* message;
-        int retypedCol;             // where a key typed next shows: the same field
+        int retypedCol; // where a key typed next shows: the same field
         int retypedRow;
     };
     const Case cases[] = {
@@ -110,7 +111,8 @@ TEST(IntegrationForm, FieldConversionErrorsKeepTheField) {
         {"\"X\" <Enter> <Enter> \"-.\" <Enter>", 30, 16, "Invalid Input", 14, 16},
     };
     for (const Case& c : cases) {
-        const auto run = RunHeadless(Enter + c.keys + " screen message wait 1000 \"7\" wait 150 screen next");
+        const auto run =
+            RunHeadless(Enter + c.keys + " screen message wait 1000 \"7\" wait 150 screen next");
         const std::string message = run.Dump("message");
         const std::string text(c.message);
         EXPECT_EQ(TextAt(message, c.messageCol, c.messageRow, static_cast<int>(text.size())), text)
@@ -134,13 +136,13 @@ TEST(IntegrationForm, KeysThatLeaveAFieldPickTheNext) {
     const Case cases[] = {
         {"\"X\" <Down>", 14, 14},
         {"\"X\" <Right>", 14, 14},
-        {"\"X\" <Up>", 14, 18},                     // from the first to the last
+        {"\"X\" <Up>", 14, 18}, // from the first to the last
         {"\"X\" <Left>", 14, 18},
         {"\"X\" <Enter> <Left>", 7, 11},
         {"\"X\" <Enter> \"5\" <Right>", 14, 16},
-        {"\"X\" <Enter> <Enter> <Enter> <Down>", 7, 11},   // from the last to the first
+        {"\"X\" <Enter> <Enter> <Enter> <Down>", 7, 11}, // from the last to the first
         {"\"X\" <Enter> <Enter> <Up> <Up>", 7, 11},
-        {"\"X\" <F1> <Tab> <Enter>", 14, 14},        // other keys are not exits
+        {"\"X\" <F1> <Tab> <Enter>", 14, 14}, // other keys are not exits
     };
     for (const Case& c : cases) {
         const std::string dump = ScreenAfter(Enter + c.keys + " \"9\"");
@@ -161,11 +163,11 @@ TEST(IntegrationForm, CheckMessages) {
         bool passes;
     };
     const Case cases[] = {
-        {"X*X", "0", "1", "4", "F(Lower Limit) =  0.000E+0000", "F(Upper Limit) =  1.000E+0000",
-         "", true},
+        {"X*X", "0", "1", "4", "F(Lower Limit) =  0.000E+0000", "F(Upper Limit) =  1.000E+0000", "",
+         true},
         // A lower limit above the upper one passes.
-        {"X*X", "2", "1", "4", "F(Lower Limit) =  4.000E+0000", "F(Upper Limit) =  1.000E+0000",
-         "", true},
+        {"X*X", "2", "1", "4", "F(Lower Limit) =  4.000E+0000", "F(Upper Limit) =  1.000E+0000", "",
+         true},
         {"X*X", "1", "1", "4", "F(Lower Limit) =  1.000E+0000", "F(Upper Limit) =  1.000E+0000",
          "Lower Limit = Upper Limit", false},
         {"X*X", "-1", "3", "0", "F(Lower Limit) =  1.000E+0000", "F(Upper Limit) =  9.000E+0000",
@@ -197,8 +199,7 @@ TEST(IntegrationForm, CheckMessages) {
                 << what;
         } else {
             // The prompt ends in column 79: column 80 of the bottom row would scroll the form.
-            EXPECT_EQ(DumpCellRow(dump, 25),
-                      std::string(51, ' ') + "Press any key to continue... ")
+            EXPECT_EQ(DumpCellRow(dump, 25), std::string(51, ' ') + "Press any key to continue... ")
                 << what;
             EXPECT_EQ(DumpAttr(dump, 52, 25), Yellow) << what;
             EXPECT_EQ(TextAt(dump, 1, 11, 4), "F(x)") << what << ": the form did not move";
@@ -207,7 +208,8 @@ TEST(IntegrationForm, CheckMessages) {
 }
 
 TEST(IntegrationForm, FailedCheckStartsOverAtTheFormulaWithTheTextsKept) {
-    const auto run = RunHeadless(FillForm("X*X", "1", "1", "3") + "wait 1000 screen failed <Space> screen again " +
+    const auto run = RunHeadless(FillForm("X*X", "1", "1", "3") +
+                                 "wait 1000 screen failed <Space> screen again " +
                                  "<Enter> <Enter> \"2\" <Enter> <Enter> wait 1000 screen passed");
     const std::string again = run.Dump("again");
     EXPECT_EQ(RowFrom(again, 1, 20), "") << "messages cleared";
@@ -224,8 +226,9 @@ TEST(IntegrationForm, FailedCheckStartsOverAtTheFormulaWithTheTextsKept) {
 }
 
 TEST(IntegrationForm, EscInAFieldAsksToQuit) {
-    const auto run = RunHeadless(Enter + "\"X\" <Enter> \"1\" <Esc> screen asked \"n\" \"5\" wait 150 screen stayed " +
-                                 "<Esc> \"y\" screen left");
+    const auto run = RunHeadless(
+        Enter + "\"X\" <Enter> \"1\" <Esc> screen asked \"n\" \"5\" wait 150 screen stayed " +
+        "<Esc> \"y\" screen left");
     const std::string asked = run.Dump("asked");
     EXPECT_EQ(RowFrom(asked, 68, 25), "Quit (Y/N)");
     EXPECT_EQ(DumpAttr(asked, 68, 25), White);
@@ -240,8 +243,9 @@ TEST(IntegrationForm, EscInAFieldAsksToQuit) {
 }
 
 TEST(IntegrationForm, HelpInAFieldComesBackToTheSameField) {
-    const auto run = RunHeadless(Enter + "\"X*X\" <Enter> <Enter> <Alt-H> screen help <Esc> screen back " +
-                                 "\"7\" wait 150 screen typed");
+    const auto run =
+        RunHeadless(Enter + "\"X*X\" <Enter> <Enter> <Alt-H> screen help <Esc> screen back " +
+                    "\"7\" wait 150 screen typed");
     EXPECT_NE(DumpCellRow(run.Dump("help"), 1).find("INTEGRATION HELP"), std::string::npos);
     const std::string back = run.Dump("back");
     EXPECT_EQ(TextAt(back, 1, 14, 11), "Lower Limit");
@@ -257,18 +261,23 @@ TEST(IntegrationForm, HelpInAFieldComesBackToTheSameField) {
 }
 
 TEST(IntegrationActions, QuitQuestionInTheActionBar) {
-    const auto run = RunHeadless(Accepted + "\"x\" <Esc> screen asked \"n\" screen stayed <Esc> \"Y\" screen left");
+    const auto run = RunHeadless(Accepted + "\"x\" <Esc> screen asked \"n\" screen stayed " +
+                                 "<Esc> screen again \"Y\" screen left");
     const std::string asked = run.Dump("asked");
     EXPECT_EQ(RowFrom(asked, 1, 24), "Quit (Y/N)");
     EXPECT_EQ(DumpAttr(asked, 1, 24), Green);
-    EXPECT_EQ(RowFrom(run.Dump("stayed"), 1, 24), "");
-    EXPECT_EQ(RowFrom(run.Dump("stayed"), 1, 25),
+    const std::string stayed = run.Dump("stayed");
+    EXPECT_EQ(RowFrom(stayed, 1, 24), "");
+    EXPECT_EQ(RowFrom(stayed, 1, 25),
               "Esc Exit  Alt-H Help  Alt-C Corrections  Alt-P Plot  Alt-I Integrate");
+    // Asked again after a refusal: still readable.
+    EXPECT_EQ(DumpAttr(run.Dump("again"), 1, 24), Green);
     EXPECT_NE(DumpCellRow(run.Dump("left"), 3).find("Calvantor"), std::string::npos);
 }
 
 TEST(IntegrationActions, CorrectionsStartAFormPassAtTheFormula) {
-    const auto run = RunHeadless(FillForm("X*X", "0", "1", "3") + "<Alt-C> screen form \"+1\" wait 150 screen typed");
+    const auto run = RunHeadless(FillForm("X*X", "0", "1", "3") +
+                                 "<Alt-C> screen form \"+1\" wait 150 screen typed");
     const std::string form = run.Dump("form");
     EXPECT_EQ(RowFrom(form, 30, 14), "");
     EXPECT_EQ(RowFrom(form, 30, 16), "");
@@ -276,12 +285,13 @@ TEST(IntegrationActions, CorrectionsStartAFormPassAtTheFormula) {
     EXPECT_EQ(RowFrom(form, 1, 25), "Esc Exit  Alt-H Help  ??? Enter  ???? Next Field");
     EXPECT_EQ(TextAt(form, 14, 16, 1), "1");
     const std::string typed = run.Dump("typed");
-    EXPECT_EQ(TextAt(typed, 7, 11, 2), "+1");      // typing over the old formula
+    EXPECT_EQ(TextAt(typed, 7, 11, 2), "+1"); // typing over the old formula
     EXPECT_EQ(DumpAttr(typed, 7, 11), WhiteOnGrey);
 }
 
 TEST(IntegrationActions, HelpRedrawsTheFormWithTheNoticeAndTheBar) {
-    const auto run = RunHeadless(FillForm("X*X", "0", "1", "5") + "<Alt-H> screen help <Esc> screen back");
+    const auto run =
+        RunHeadless(FillForm("X*X", "0", "1", "5") + "<Alt-H> screen help <Esc> screen back");
     EXPECT_NE(DumpCellRow(run.Dump("help"), 1).find("INTEGRATION HELP"), std::string::npos);
     const std::string back = run.Dump("back");
     EXPECT_EQ(TextAt(back, 7, 11, 3), "X*X");
@@ -295,7 +305,8 @@ TEST(IntegrationActions, HelpRedrawsTheFormWithTheNoticeAndTheBar) {
 }
 
 TEST(IntegrationActions, PlotShowsTheCurveUntilAKey) {
-    const auto run = RunHeadless(FillForm("x*x", "-1", "2", "4") + "<Alt-P> screen plot <Enter> screen back");
+    const auto run =
+        RunHeadless(FillForm("x*x", "-1", "2", "4") + "<Alt-P> screen plot <Enter> screen back");
     const std::string plot = run.Dump("plot");
     EXPECT_EQ(plot.find("mode: graphics"), 0u);
     EXPECT_NE(plot.find("456 171 13 default 1 \"Plotting\""), std::string::npos) << plot;
@@ -312,8 +323,9 @@ TEST(IntegrationActions, PlotShowsTheCurveUntilAKey) {
 }
 
 TEST(IntegrationActions, MethodMenuReopensOnTheRuleRunAndExitsToTheFormula) {
-    const auto run = RunHeadless(Accepted + "\"z\" <Alt-I> screen menu <Right> <Enter> wait 10000 <Enter> " +
-                                 "screen again <Right> <Right> <Enter> screen form \"X\" wait 150 screen typed");
+    const auto run =
+        RunHeadless(Accepted + "\"z\" <Alt-I> screen menu <Right> <Enter> wait 10000 <Enter> " +
+                    "screen again <Right> <Right> <Enter> screen form \"X\" wait 150 screen typed");
     const std::string menu = run.Dump("menu");
     EXPECT_EQ(RowFrom(menu, 1, 25), "Integrate Using :  Mid-Point  Trapezoidal  Simpson's   Exit");
     EXPECT_EQ(DumpAttr(menu, 1, 25), White);

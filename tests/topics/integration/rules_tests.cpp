@@ -22,14 +22,16 @@ namespace integration = topics::integration;
 enum class Rule { Midpoint, Trapezoidal, Simpson };
 
 const char* Name(Rule rule) {
-    return rule == Rule::Midpoint ? "mid-point" : rule == Rule::Trapezoidal ? "trapezoidal" : "Simpson";
+    return rule == Rule::Midpoint      ? "mid-point"
+           : rule == Rule::Trapezoidal ? "trapezoidal"
+                                       : "Simpson";
 }
 
 // Keys arrive long after any of these animations has ended, so no pause takes them.
 constexpr const char* KeyAtTheEnd = "wait 200000 <Enter>";
 
 class RuleTest : public ::testing::Test {
-protected:
+  protected:
     void Start(const std::string& script, const std::string& formula) {
         pc_ = std::make_unique<VirtualPc>(script);
         int driver = graph::Detect;
@@ -88,7 +90,7 @@ TEST_F(RuleTest, TotalsOverTheWholeInterval) {
     const Case cases[] = {
         {Rule::Midpoint, "X*X", 0, 1, 4, 0.328125f},
         {Rule::Trapezoidal, "X*X", 0, 1, 4, 0.34375f},
-        {Rule::Simpson, "X*X", 0, 1, 4, 0.333333313f},     // 1/3 in single precision
+        {Rule::Simpson, "X*X", 0, 1, 4, 0.333333313f}, // 1/3 in single precision
         // From the larger to the smaller limit: the negative of the integral.
         {Rule::Midpoint, "X*X", 1, 0, 4, -0.328125f},
         {Rule::Trapezoidal, "X*X", 1, 0, 4, -0.34375f},
@@ -135,26 +137,23 @@ TEST_F(RuleTest, EvaluationErrorEndsTheStepsWithItsAbscissa) {
         int n;
         float total;
         const char* message;
-        int messageMs;      // when the message begins: 1001 ms after one completed step (the
-                            // pause, then the poll for a key)
+        int messageMs; // when the message begins: 1001 ms after one completed step (the
+                       // pause, then the poll for a key)
     };
     const Case cases[] = {
-        {Rule::Trapezoidal, "1/X", -1, 1, 2, 0.0f,
-         "Attempt to Divide by Zero at X =  0.000E+0000", 0},
+        {Rule::Trapezoidal, "1/X", -1, 1, 2, 0.0f, "Attempt to Divide by Zero at X =  0.000E+0000",
+         0},
         // The mid-point rule evaluates only mid-points: the second one is 0.
         {Rule::Midpoint, "1/X", -1.5f, 1.5f, 3, -1.0f,
          "Attempt to Divide by Zero at X =  0.000E+0000", 1001},
         // Simpson's rule fails at the far point of its first step, not at the one between.
-        {Rule::Simpson, "1/X", -1, 1, 4, 0.0f, "Attempt to Divide by Zero at X =  0.000E+0000",
-         0},
+        {Rule::Simpson, "1/X", -1, 1, 4, 0.0f, "Attempt to Divide by Zero at X =  0.000E+0000", 0},
     };
     for (const Case& c : cases) {
-        Start("wait " + std::to_string(c.messageMs) + " screen message " + KeyAtTheEnd,
-              c.formula);
+        Start("wait " + std::to_string(c.messageMs) + " screen message " + KeyAtTheEnd, c.formula);
         EXPECT_EQ(Run(c.rule, c.a, c.b, c.n), c.total) << Name(c.rule) << " " << c.formula;
         const std::string& dump = pc_->Host().Screens().at("message");
-        EXPECT_NE(dump.find(std::string("0 384 7 bios 1 \"") + c.message + "\""),
-                  std::string::npos)
+        EXPECT_NE(dump.find(std::string("0 384 7 bios 1 \"") + c.message + "\""), std::string::npos)
             << dump;
         EXPECT_FALSE(pc_->Host().Tones().empty()) << "no beep for " << c.formula;
     }
@@ -167,9 +166,8 @@ TEST_F(RuleTest, MarksOnlyUpToFortyIntervals) {
         bool marked;
     };
     const Case cases[] = {
-        {Rule::Midpoint, 40, true},     {Rule::Midpoint, 41, false},
-        {Rule::Trapezoidal, 40, true},  {Rule::Trapezoidal, 41, false},
-        {Rule::Simpson, 40, true},      {Rule::Simpson, 42, false},
+        {Rule::Midpoint, 40, true},     {Rule::Midpoint, 41, false}, {Rule::Trapezoidal, 40, true},
+        {Rule::Trapezoidal, 41, false}, {Rule::Simpson, 40, true},   {Rule::Simpson, 42, false},
     };
     for (const Case& c : cases) {
         // F = 1 is drawn on the middle row with nothing above it but the tops of the circles.
@@ -202,7 +200,7 @@ TEST_F(RuleTest, SamplesAreTakenOnlyWhenNotPlotted) {
 TEST_F(RuleTest, PlotSamplesOncePerAcceptedInput) {
     struct Case {
         const char* formula;
-        bool sampled;       // the samples hold F afterwards
+        bool sampled; // the samples hold F afterwards
     };
     // A plot that fails to sample leaves Plotted false, so the next one samples again; a
     // successful one is reused. Each plot waits for a key (a failed one for two).

@@ -86,8 +86,8 @@ std::string Typed(const std::string& text) {
     return typed + "\" ";
 }
 
-std::string FillForm(const std::string& formula, const std::string& lower,
-                     const std::string& upper, const std::string& intervals) {
+std::string FillForm(const std::string& formula, const std::string& lower, const std::string& upper,
+                     const std::string& intervals) {
     std::string keys = "<Down> <Enter> ";
     for (const std::string* text : {&formula, &lower, &upper, &intervals}) {
         if (!text->empty()) {

@@ -15,11 +15,8 @@ TEST(Strips, DirectionAndWidthFollowTheLimits) {
         float h;
     };
     const Case cases[] = {
-        {0, 1, 4, 1, 0.25f},
-        {1, 0, 4, -1, 0.25f},       // downwards: the width stays positive
-        {2, 1, 1, -1, 1.0f},
-        {-1, 1, 2, 1, 1.0f},
-        {0, 1, 3, 1, 1.0f / 3},
+        {0, 1, 4, 1, 0.25f}, {1, 0, 4, -1, 0.25f}, // downwards: the width stays positive
+        {2, 1, 1, -1, 1.0f}, {-1, 1, 2, 1, 1.0f},  {0, 1, 3, 1, 1.0f / 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Direction(c.a, c.b), c.dir) << c.a << " to " << c.b;
@@ -54,8 +51,7 @@ TEST(Strips, AreasAreRoundedOnceFromTheirExactValue) {
     const Case parabolas[] = {{0.647520244f, 1.38959825f, 1.13166142f},
                               {1.5074811f, 1.93683434f, 1.11768174f}};
     for (const Case& c : parabolas) {
-        const float exact =
-            static_cast<float>(double{h} * (double{c.f0} + 4.0 * c.f1 + c.f2) / 3);
+        const float exact = static_cast<float>(double{h} * (double{c.f0} + 4.0 * c.f1 + c.f2) / 3);
         const float stepwise = h * (c.f0 + 4.0f * c.f1 + c.f2) / 3.0f;
         ASSERT_NE(exact, stepwise);
         EXPECT_EQ(SimpsonArea(1, h, c.f0, c.f1, c.f2), exact) << c.f0 << " " << c.f1;
