@@ -3,6 +3,7 @@
 // picture, and the reuse of samples that are already there.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "expr/expr.h"
@@ -99,6 +100,9 @@ TEST_F(RuleTest, TotalsOverTheWholeInterval) {
         // Ten strips of 0.1, the sum rounded to single after every addition.
         {Rule::Midpoint, "1", 0, 1, 10, 1.00000012f},
         {Rule::Simpson, "X*X*X", -1, 1, 2, 0.0f},
+        // Strips beyond the single range: the total is infinite and the run goes on.
+        {Rule::Midpoint, "3E38", 0, 10, 2, std::numeric_limits<float>::infinity()},
+        {Rule::Trapezoidal, "-3E38", 0, 10, 2, -std::numeric_limits<float>::infinity()},
     };
     for (const Case& c : cases) {
         Start(KeyAtTheEnd, c.formula);
