@@ -1,6 +1,7 @@
 // Text on the graphics screen: the 8 x 8 bitmap font magnified by whole pixels, or the two
 // stroked fonts drawn as lines; only the glyph pixels are set. Every call that reaches the
 // visible area is recorded as one text item for the headless dumps.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -103,10 +104,13 @@ void DrawText(int x, int y, std::string_view text) {
         fonts::DrawStrokeText(StrokeOf(g.font), g.textSize, sx, sy, text, StrokeSink, &context);
     }
 
+    // Trailing blanks set no pixels, so clearing over them leaves the text as it is seen.
+    const std::size_t inked = text.find_last_not_of(' ');
+    const int inkWidth = inked == std::string_view::npos ? 0 : TextWidth(text.substr(0, inked + 1));
     TextItem item;
     item.x = sx;
     item.y = sy;
-    item.right = sx + width - 1;
+    item.right = sx + std::max(inkWidth, 1) - 1;
     item.bottom = sy + height - 1;
     item.colour = g.colour;
     item.font = g.font;

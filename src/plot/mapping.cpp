@@ -25,10 +25,11 @@ void Widen(float& low, float& high) {
         return;
     }
     if (low == high) {
-        const float v = low;
-        const float d = std::max(1.0f, std::fabs(v) / 2);
-        low = v - d;
-        high = v + d;
+        constexpr long double largest = std::numeric_limits<float>::max();
+        const long double v = low;
+        const long double d = std::max(1.0L, std::fabs(v) / 2);
+        low = static_cast<float>(std::max(v - d, -largest));
+        high = static_cast<float>(std::min(v + d, largest));
         if (low == high) {  // beyond single precision's reach: give up on the value
             low = -1;
             high = 1;

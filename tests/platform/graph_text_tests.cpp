@@ -76,6 +76,21 @@ TEST_F(GraphTest, EveryTextCallRecordsOneItemInScreenPixels) {
     }
 }
 
+TEST_F(GraphTest, ClearingOverTrailingBlanksKeepsTheItem) {
+    // A label written with a trailing blank, then the strip right of it cleared from one
+    // character to its left, as panels do before writing a value.
+    g::SetTextFont(TextFont::Default, 1);
+    g::DrawText(80, 40, "Low: ");
+    ASSERT_NE(FindItem("Low: "), nullptr);
+    EXPECT_EQ(FindItem("Low: ")->right, 80 + 4 * 8 - 1);
+    g::SetViewport(112, 39, 639, 58, true);
+    g::ClearViewport();
+    EXPECT_NE(FindItem("Low: "), nullptr) << "only a blank was cleared";
+    g::SetViewport(111, 39, 639, 58, true);
+    g::ClearViewport();
+    EXPECT_EQ(FindItem("Low: "), nullptr) << "the colon was cleared";
+}
+
 TEST_F(GraphTest, StrokedTextIsDrawnInItsBoxAndFitsTheScreenAtSizeThree) {
     g::SetColour(11);
     g::SetTextFont(TextFont::Triplex, 3);

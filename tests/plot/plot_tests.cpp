@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "expr/expr.h"
@@ -170,6 +171,16 @@ TEST_F(PlotTest, ConstantFunctionIsDrawnAcrossTheMiddle) {
     plot::DrawCurve(339, true);
     EXPECT_GE(CountRow(192, 10, 1, 339), 338);
     EXPECT_TRUE(HasText(346, 3, "4.50"));
+}
+
+TEST_F(PlotTest, FlatRangeNearTheLargestSingleStaysFinite) {
+    Sample("0*X+3E38", 0, 1);
+    EXPECT_LT(plot::YMin, 3e38f);
+    EXPECT_EQ(plot::YMax, std::numeric_limits<float>::max());
+    std::array<std::int16_t, plot::MaxSamples + 1> rows{};
+    plot::ScaleSamples(rows, 339);
+    EXPECT_GT(rows[1], 0);
+    EXPECT_LT(rows[1], 384);
 }
 
 TEST_F(PlotTest, HugeValuesPlotAndUndefinedSamplesLeaveAGap) {
