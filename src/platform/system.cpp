@@ -87,9 +87,11 @@ bool IsRealText(std::string_view t) {
     }
     return i == t.size();
 }
-} // namespace
 
-std::optional<double> TextToReal(std::string_view text) {
+// Correctly rounded conversion of a real text into T; nullopt when the text is not a real or
+// its value is beyond T's range.
+template <typename T>
+std::optional<T> ConvertReal(std::string_view text) {
     text = Trim(text);
     if (!IsRealText(text)) {
         return std::nullopt;
@@ -97,13 +99,25 @@ std::optional<double> TextToReal(std::string_view text) {
     if (text.front() == '+') {
         text.remove_prefix(1);
     }
-    double value = 0;
+    T value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small for T underflows to zero; too large is refused.
+        long double wide = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), wide);
+        const bool tiny = result.ec == std::errc() && std::fabs(wide) < 1;
+        return tiny ? std::optional<T>(T(0)) : std::nullopt;
+    }
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
 }
+} // namespace
+
+std::optional<double> TextToReal(std::string_view text) { return ConvertReal<double>(text); }
+
+std::optional<float> TextToSingle(std::string_view text) { return ConvertReal<float>(text); }
 
 std::optional<long> TextToInt(std::string_view text) {
     text = Trim(text);

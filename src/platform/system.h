@@ -17,5 +17,8 @@ int RandomBelow(int n);             // 0..n-1; 0 when n <= 0
 // optional point, an optional exponent; surrounding blanks allowed. nullopt otherwise.
 std::optional<double> TextToReal(std::string_view text);
 std::optional<long> TextToInt(std::string_view text);
+// The same forms rounded once to the nearest single; nullopt also when the value lies beyond
+// the single range (it would become infinite).
+std::optional<float> TextToSingle(std::string_view text);
 
 } // namespace platform

@@ -2,8 +2,6 @@
 // that must succeed before a field can be left.
 #include "topics/integration/form.h"
 
-#include <cfloat>
-#include <cmath>
 
 #include "expr/expr.h"
 #include "help/help.h"
@@ -58,11 +56,11 @@ std::string& FieldText(int field) {
 
 // A limit must be a number a single real can hold.
 bool ConvertLimit(const std::string& text, float& value) {
-    const auto converted = platform::TextToReal(text);
-    if (!converted || !(std::fabs(*converted) <= FLT_MAX)) {
+    const std::optional<float> converted = platform::TextToSingle(text);
+    if (!converted) {
         return false;
     }
-    value = static_cast<float>(*converted);
+    value = *converted;
     return true;
 }
 

@@ -1,6 +1,5 @@
 // Turning the form's texts into values, moving between its fields, and the check of the
 // whole input before a solution may be asked for.
-#include <cmath>
 #include <string>
 
 #include "expr/expr.h"
@@ -22,17 +21,7 @@ constexpr int Steady = 12;   // light red
 constexpr int Blinking = 28; // blinking light red
 } // namespace
 
-std::optional<float> RealFieldValue(std::string_view text) {
-    const std::optional<double> value = platform::TextToReal(text);
-    if (!value) {
-        return std::nullopt;
-    }
-    const float single = static_cast<float>(*value);
-    if (!std::isfinite(single)) {
-        return std::nullopt;
-    }
-    return single;
-}
+std::optional<float> RealFieldValue(std::string_view text) { return platform::TextToSingle(text); }
 
 int FieldAfter(int field, bool extExit, int key) {
     namespace keys = toolkit::keys;

@@ -1,6 +1,5 @@
 // Editing the four fields of the form: each field is edited until its text converts, and the
 // key that left it picks the next field, the help page or the quit question.
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -63,13 +62,13 @@ bool ConvertField(int field) {
         }
         return err == 0;
     }
-    const std::optional<double> value = platform::TextToReal(FieldText(field));
     // A number beyond the single range would become infinite: it is refused as well.
-    if (!value || !std::isfinite(static_cast<float>(*value))) {
+    const std::optional<float> value = platform::TextToSingle(FieldText(field));
+    if (!value) {
         toolkit::ShowMessage(25, Fields[field].row, 0, 12, MessageMs, "Invalid Input");
         return false;
     }
-    FieldNumber(field) = static_cast<float>(*value);
+    FieldNumber(field) = *value;
     return true;
 }
 
