@@ -25,8 +25,12 @@ constexpr PanelLabel BisectionLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
-constexpr MethodLayout BisectionLayout = {
-    "BISECTION", {60, 1}, 8, BisectionLabels, std::size(BisectionLabels), {71, 14}};
+constexpr MethodLayout BisectionLayout = {.title = "BISECTION",
+                                          .titleAt = {60, 1},
+                                          .samplingRow = 8,
+                                          .labels = BisectionLabels,
+                                          .labelCount = std::size(BisectionLabels),
+                                          .speedAt = {71, 14}};
 
 void MarkEnd(float x, float fx, char letter) {
     plot::MarkPoint(x, fx);

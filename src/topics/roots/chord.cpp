@@ -21,8 +21,12 @@ constexpr PanelLabel ChordLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
-constexpr MethodLayout ChordLayout = {
-    "CHORD", {60, 1}, 10, ChordLabels, std::size(ChordLabels), {71, 15}};
+constexpr MethodLayout ChordLayout = {.title = "CHORD",
+                                      .titleAt = {60, 1},
+                                      .samplingRow = 10,
+                                      .labels = ChordLabels,
+                                      .labelCount = std::size(ChordLabels),
+                                      .speedAt = {71, 15}};
 
 // How far the secant through (x0, f0) and (x1, f1) moves x1 to reach the axis, formed in
 // extended precision; 0 when the secant is level.

@@ -32,8 +32,8 @@ struct PanelLabel {
 // are common to all four.
 struct MethodLayout {
     std::string_view title;
-    Cell titleAt;           // on the panel
-    int samplingRow;        // of the title while F is sampled; the formula goes 3 rows lower
+    Cell titleAt;    // on the panel
+    int samplingRow; // of the title while F is sampled; the formula goes 3 rows lower
     const PanelLabel* labels;
     int labelCount;
     Cell speedAt;

@@ -27,8 +27,12 @@ constexpr PanelLabel NewtonLabels[] = {
     {{60, 20}, "Abort Esc"},
 };
 
-constexpr MethodLayout NewtonLayout = {
-    "NEWTON RAPHSON", {56, 1}, 8, NewtonLabels, std::size(NewtonLabels), {71, 17}};
+constexpr MethodLayout NewtonLayout = {.title = "NEWTON RAPHSON",
+                                       .titleAt = {56, 1},
+                                       .samplingRow = 8,
+                                       .labels = NewtonLabels,
+                                       .labelCount = std::size(NewtonLabels),
+                                       .speedAt = {71, 17}};
 
 float StepLength(float x, float farEnd) {
     return static_cast<float>(std::fabs(static_cast<long double>(x) - farEnd) / 100);
@@ -57,7 +61,8 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
     float x = xHigh;
     float farEnd = xLow;
     int dir = -1;
-    if (std::fabs(toolkit::Slope(xLow, fa, xa, fa2)) > std::fabs(toolkit::Slope(xHigh, fb, xb, fb2))) {
+    if (std::fabs(toolkit::Slope(xLow, fa, xa, fa2)) >
+        std::fabs(toolkit::Slope(xHigh, fb, xb, fb2))) {
         x = xLow;
         farEnd = xHigh;
         dir = 1;

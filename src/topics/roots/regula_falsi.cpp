@@ -23,8 +23,12 @@ constexpr PanelLabel RegulaFalsiLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
-constexpr MethodLayout RegulaFalsiLayout = {
-    "REGULA FALSI", {60, 1}, 10, RegulaFalsiLabels, std::size(RegulaFalsiLabels), {71, 15}};
+constexpr MethodLayout RegulaFalsiLayout = {.title = "REGULA FALSI",
+                                            .titleAt = {60, 1},
+                                            .samplingRow = 10,
+                                            .labels = RegulaFalsiLabels,
+                                            .labelCount = std::size(RegulaFalsiLabels),
+                                            .speedAt = {71, 15}};
 
 // Distance from a to where the chord from (a, fa) to (b, fb) crosses the axis, formed in
 // extended precision; 0 for a level chord, which a sign change rules out.
