@@ -109,6 +109,7 @@ void ShowRootFound(float estimate, int decimals) {
 }
 
 float EndMethod(float estimate) {
+    // After an error or Esc in the first step the plot's clipping viewport is still set.
     graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
     toolkit::WaitKeyGraphics(53, (graph::MaxY() - CharHeight) / CharHeight, 0, 0,
                              "Press any key to return...");

@@ -154,6 +154,18 @@ TEST(RootMethods, NewtonRaphsonStartsAtTheSteeperEnd) {
     EXPECT_EQ(ItemAt(tie.screens.at("second"), CellX(60), CellY(8)), " 1.000000E+0000");
 }
 
+TEST(RootMethods, ARunThatNeedsNoStepEndsInSight) {
+    // The first chord change, 4.2, is already below the precision: no step is drawn, and the
+    // closing lines lie outside the plot's clipping viewport.
+    const MethodResult run = RunMethod(roots::ChordMethod, "X^2-4", 0, 5, 10, ToTheEnd);
+    const int y = graph::MaxY() - toolkit::CharHeight;
+    EXPECT_EQ(ItemAt(run.end, CellX(15), y), "Root found at");
+    EXPECT_EQ(ItemAt(run.end, CellX(26), y), "     5.00000");
+    EXPECT_EQ(ItemAt(run.end, CellX(53), y / toolkit::CharHeight * toolkit::CharHeight),
+              "Press any key to return...");
+    EXPECT_EQ(run.estimate, 5.0f);
+}
+
 struct ErrorCase {
     const char* name;
     Method method;
@@ -197,11 +209,21 @@ TEST(RootMethods, AFailedSamplingDrawsNothing) {
 }
 
 TEST(RootMethods, EscBetweenStepsAborts) {
-    const MethodResult run = RunMethod(roots::Bisection, "X^2-4", 0, 5, 0.001f,
-                                       "wait 3500 <Esc> " + std::string(ToTheEnd));
-    EXPECT_EQ(ItemAt(run.end, CellX(67), CellY(10)), "1");
-    EXPECT_FALSE(Shows(run.end, "Root found at"));
-    EXPECT_TRUE(Shows(run.end, "Press any key to return..."));
+    // Bisection waits 2 s before its first step: Esc arrives in the second pause.
+    const MethodResult bisection = RunMethod(roots::Bisection, "X^2-4", 0, 5, 0.001f,
+                                             "wait 3500 <Esc> " + std::string(ToTheEnd));
+    EXPECT_EQ(ItemAt(bisection.end, CellX(67), CellY(10)), "1");
+    EXPECT_FALSE(Shows(bisection.end, "Root found at"));
+    EXPECT_TRUE(Shows(bisection.end, "Press any key to return..."));
+
+    // Esc in the first pause, before any panel value has reset the plot's clipping viewport.
+    const MethodResult chord =
+        RunMethod(roots::ChordMethod, "X^2-4", 0, 5, 0.001f, "<Esc> " + std::string(ToTheEnd));
+    const int y = graph::MaxY() - toolkit::CharHeight;
+    EXPECT_EQ(ItemAt(chord.end, CellX(67), CellY(11)), "");
+    EXPECT_FALSE(Shows(chord.end, "Root found at"));
+    EXPECT_EQ(ItemAt(chord.end, CellX(53), y / toolkit::CharHeight * toolkit::CharHeight),
+              "Press any key to return...");
 }
 
 TEST(RootMethods, StepModeWaitsForAKeyPerStep) {
