@@ -2,6 +2,7 @@
 // pause with its prompt near the bottom of the screen, and the closing lines.
 #include "topics/roots/method_frame.h"
 
+#include <cmath>
 #include <string>
 
 #include "expr/expr.h"
@@ -99,6 +100,9 @@ bool PauseStep(MethodRun& run) {
 }
 
 void ShowRootFound(float estimate, int decimals) {
+    if (std::isnan(estimate)) {
+        return; // a step that broke down (an infinite F) found no root to show
+    }
     // A run that stopped before its first step still has the plot's clipping viewport.
     graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
     const int y = graph::MaxY() - CharHeight;

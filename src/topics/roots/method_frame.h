@@ -65,7 +65,8 @@ void ShowCount(Cell at, int n);
 // The pause after a step; true when the user aborted.
 bool PauseStep(MethodRun& run);
 
-// "Root found at" and the estimate with the given decimals in a field of 12.
+// "Root found at" and the estimate with the given decimals in a field of 12; nothing for an
+// estimate that is not a number.
 void ShowRootFound(float estimate, int decimals);
 // The end prompt on the whole screen, a key, then text mode; hands back the estimate.
 float EndMethod(float estimate);

@@ -166,6 +166,17 @@ TEST(RootMethods, ARunThatNeedsNoStepEndsInSight) {
     EXPECT_EQ(run.estimate, 5.0f);
 }
 
+TEST(RootMethods, NewtonRaphsonEndsWhenItsEstimateIsNotANumber) {
+    // F is infinite at 88.8 and finite at the probe, so the first step gives no number; the
+    // probe of the next step must not search for it for ever, and no root is claimed.
+    const MethodResult run =
+        RunMethod(roots::NewtonRaphson, "EXP(X)-1", -1, 88.8f, 0.001f, ToTheEnd);
+    EXPECT_EQ(ItemAt(run.end, CellX(67), CellY(12)), "2");
+    EXPECT_EQ(ItemAt(run.end, CellX(60), CellY(8)), "            NAN");
+    EXPECT_FALSE(Shows(run.end, "Root found at"));
+    EXPECT_TRUE(Shows(run.end, "Press any key to return..."));
+}
+
 struct ErrorCase {
     const char* name;
     Method method;
