@@ -16,20 +16,13 @@ namespace {
 constexpr int LabelColour = 5;
 constexpr int FormulaColour = 14;
 constexpr int SamplingTitleColour = 11;
-constexpr int ValueColour = 2;
 constexpr Cell FormulaAt = {56, 2};
 constexpr Cell StepWidthLabelAt = {56, 4};
 constexpr ValueCell StepWidthAt = {{59, 4}, 16};
 constexpr std::string_view SpeedLabel = "Current Speed: ";
 
-void WriteValue(Cell at, const std::string& text) {
-    toolkit::ClearGraphRows(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight);
-    graph::SetColour(ValueColour);
-    CellText(at, text);
-}
-
 void WriteReal(const ValueCell& cell, float value) {
-    WriteValue(cell.at, toolkit::FormatReal(value, cell.width, -1));
+    plot::CellValue(cell.at, toolkit::FormatReal(value, cell.width, -1));
 }
 } // namespace
 
@@ -121,10 +114,6 @@ const RuleLayout SimpsonLayout = {
     .promptAt = {15, BottomRow},
 };
 
-void CellText(Cell at, std::string_view text) {
-    graph::DrawText(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight, text);
-}
-
 void DrawSamplingTitle(const RuleLayout& layout) {
     graph::SetColour(SamplingTitleColour);
     CellText(layout.samplingTitleAt, layout.title);
@@ -151,7 +140,7 @@ void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
 
 void WriteStepValues(const RuleLayout& layout, int interval, const float* points, float area,
                      float sum, int speed) {
-    WriteValue(layout.currentAt, toolkit::FormatInt(interval, 0));
+    plot::CellValue(layout.currentAt, toolkit::FormatInt(interval, 0));
     for (int i = 0; i < layout.pointCount; ++i) {
         WriteReal(layout.points[i], points[i]);
     }
@@ -163,7 +152,7 @@ void WriteStepValues(const RuleLayout& layout, int interval, const float* points
                             layout.speedLabelAt.row * toolkit::CharHeight);
     graph::SetColour(LabelColour);
     CellText(layout.speedLabelAt, SpeedLabel);
-    graph::SetColour(ValueColour);
+    graph::SetColour(plot::PanelValueColour);
     CellText(layout.speedAt, toolkit::FormatInt(speed, 0));
 }
 

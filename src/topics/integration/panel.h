@@ -4,17 +4,13 @@
 
 #include <string_view>
 
+#include "plot/panel.h"
+
 namespace topics::integration {
 
-struct Cell {
-    int col;
-    int row;
-};
-
-struct PanelLabel {
-    Cell at;
-    std::string_view text;
-};
+using plot::Cell;
+using plot::CellText;
+using plot::PanelLabel;
 
 // A value written after each step: scientific form in width characters.
 struct ValueCell {
@@ -48,8 +44,6 @@ extern const RuleLayout MidpointLayout;
 extern const RuleLayout TrapezoidalLayout;
 extern const RuleLayout SimpsonLayout;
 
-// Graphics text at cell (col, row) in the current colour.
-void CellText(Cell at, std::string_view text);
 // The rule's title (colour 11) and the formula (colour 14) at the sampling cells.
 void DrawSamplingTitle(const RuleLayout& layout);
 // Title, formula, labels, the interval width h, the count n and the speed.

@@ -6,6 +6,7 @@
 
 #include "expr/expr.h"
 #include "platform/graph.h"
+#include "plot/panel.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
 #include "toolkit/format.h"
@@ -22,17 +23,9 @@ namespace graph = platform::graph;
 namespace {
 constexpr int LabelColour = 5;
 constexpr int FormulaColour = 14;
-constexpr int ValueColour = 2;
-
-struct Cell {
-    int col;
-    int row;
-};
-
-struct Label {
-    Cell at;
-    std::string_view text;
-};
+using plot::Cell;
+using plot::CellText;
+using Label = plot::PanelLabel;
 
 // Where each method's panel puts its labels and values (graphics text cells).
 struct PanelLayout {
@@ -96,16 +89,6 @@ const PanelLayout& LayoutOf(Method method) {
     return method == Method::Euler ? EulerPanel : RungeKuttaPanel;
 }
 
-void TextAt(Cell at, std::string_view text) {
-    graph::DrawText(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight, text);
-}
-
-// A value replaces what was there: its strip is cleared from one cell to its left.
-void ValueAt(Cell at, std::string_view text) {
-    toolkit::ClearGraphRows(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight);
-    graph::SetColour(ValueColour);
-    TextAt(at, text);
-}
 
 std::string Sci14(float v) { return toolkit::FormatReal(v, 14, -1); }
 
@@ -113,14 +96,14 @@ void WritePanel(Method method, float h, int n, int speed) {
     const PanelLayout& layout = LayoutOf(method);
     graph::SetColour(LabelColour);
     for (int i = 0; i < layout.labelCount; ++i) {
-        TextAt(layout.labels[i].at, layout.labels[i].text);
+        CellText(layout.labels[i].at, layout.labels[i].text);
     }
     graph::SetColour(FormulaColour);
-    TextAt(FormulaCell, expr::FormulaText);
-    graph::SetColour(ValueColour);
-    TextAt(StepWidthCell, toolkit::FormatReal(h, 16, -1));
-    TextAt(layout.intervals, toolkit::FormatInt(n, 0));
-    TextAt(layout.speed, toolkit::FormatInt(speed, 0));
+    CellText(FormulaCell, expr::FormulaText);
+    graph::SetColour(plot::PanelValueColour);
+    CellText(StepWidthCell, toolkit::FormatReal(h, 16, -1));
+    CellText(layout.intervals, toolkit::FormatInt(n, 0));
+    CellText(layout.speed, toolkit::FormatInt(speed, 0));
 }
 
 // The values of point i, its method quantities evaluated again from the stored point.
@@ -128,16 +111,16 @@ void ShowPointValues(Method method, float h, int i, int speed, MethodValues& val
     const PanelLayout& layout = LayoutOf(method);
     const plot::SamplePoint p = plot::Samples[i];
     EvaluateMethodValues(method, h, p.X, p.Y, values); // a failure keeps the old values
-    ValueAt(layout.step, toolkit::FormatInt(i, 3));
-    ValueAt(layout.x, Sci14(p.X));
-    ValueAt(layout.y, Sci14(p.Y));
+    plot::CellValue(layout.step, toolkit::FormatInt(i, 3));
+    plot::CellValue(layout.x, Sci14(p.X));
+    plot::CellValue(layout.y, Sci14(p.Y));
     if (method == Method::Euler) {
-        ValueAt(layout.first, Sci14(values.f));
+        plot::CellValue(layout.first, Sci14(values.f));
     } else {
-        ValueAt(layout.first, Sci14(values.k1));
-        ValueAt(layout.second, Sci14(values.k2));
+        plot::CellValue(layout.first, Sci14(values.k1));
+        plot::CellValue(layout.second, Sci14(values.k2));
     }
-    ValueAt(layout.speed, toolkit::FormatInt(speed, 0));
+    plot::CellValue(layout.speed, toolkit::FormatInt(speed, 0));
 }
 
 void Replay(Method method, float h, int n) {

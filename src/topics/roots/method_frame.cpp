@@ -32,7 +32,7 @@ constexpr int EstimateColour = 14;
 
 void WriteCell(Cell at, int colour, std::string_view text) {
     graph::SetColour(colour);
-    graph::DrawText(at.col * CharWidth, at.row * CharHeight, text);
+    plot::CellText(at, text);
 }
 
 void DrawPanel(const MethodLayout& layout, float precision, int speed) {
@@ -80,19 +80,11 @@ bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float
     return true;
 }
 
-void ShowValue(Cell at, std::string_view text) {
-    const int px = at.col * CharWidth;
-    const int py = at.row * CharHeight;
-    toolkit::ClearGraphRows(px, py);
-    graph::SetColour(ValueColour);
-    graph::DrawText(px, py, text);
-}
-
 void ShowReal(Cell at, float value, int width) {
-    ShowValue(at, toolkit::FormatReal(value, width, -1));
+    plot::CellValue(at, toolkit::FormatReal(value, width, -1));
 }
 
-void ShowCount(Cell at, int n) { ShowValue(at, toolkit::FormatInt(n, 0)); }
+void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
 
 bool PauseStep(MethodRun& run) {
     toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);

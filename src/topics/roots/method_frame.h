@@ -5,28 +5,21 @@
 
 #include <string_view>
 
+#include "plot/panel.h"
 #include "toolkit/pacing.h"
 
 namespace topics::roots {
 
 constexpr int LabelColour = 5;
 constexpr int FormulaColour = 14;
-constexpr int ValueColour = 2;
 constexpr int MarkColour = 10;
 
 constexpr int DottedLine = 1;
 constexpr int CentreLine = 2;
 constexpr int DashedLine = 3;
 
-struct Cell {
-    int col;
-    int row;
-};
-
-struct PanelLabel {
-    Cell at;
-    std::string_view text;
-};
+using plot::Cell;
+using plot::PanelLabel;
 
 // What differs between the methods' screens; the formula (56, 2) and the precision (56, 4)
 // are common to all four.
@@ -56,9 +49,7 @@ bool EvaluateAt(float x, float& fx, int messageRow = 25);
 bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float precision,
                       const MethodRun& run);
 
-// A panel value in colour 2, after clearing its strip; leaves the whole screen as viewport.
-void ShowValue(Cell at, std::string_view text);
-// Scientific form in width characters.
+// Panel values (plot::CellValue): scientific form in width characters, or a plain count.
 void ShowReal(Cell at, float value, int width);
 void ShowCount(Cell at, int n);
 

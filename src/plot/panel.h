@@ -1,0 +1,28 @@
+// The value panels the animations keep beside the plot: texts placed by graphics text cell
+// (column and row from 0, top-left pixel (col × CharWidth, row × CharHeight)), and values
+// that replace whatever stood in their strip.
+#pragma once
+
+#include <string_view>
+
+namespace plot {
+
+struct Cell {
+    int col = 0;
+    int row = 0;
+};
+
+struct PanelLabel {
+    Cell at;
+    std::string_view text;
+};
+
+constexpr int PanelValueColour = 2;
+
+// Text at the cell in the current colour.
+void CellText(Cell at, std::string_view text);
+// Clears the strip from one cell left of the value to the right edge (the whole screen is the
+// viewport afterwards), then writes text in the value colour.
+void CellValue(Cell at, std::string_view text);
+
+} // namespace plot
