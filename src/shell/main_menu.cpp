@@ -10,8 +10,6 @@
 
 namespace shell {
 
-void StartGraphics();
-
 namespace {
 constexpr int ExitItem = 8;
 

@@ -10,5 +10,8 @@ int Main();
 // action that closes graphics, and retries while the driver is not found.
 void InitGraphicsInteractive();
 void ShutdownGraphics();
+// Start-up up to the return to text mode: graphics initialised (ending the program with
+// code 1 on failure), the screen metrics fixed.
+void StartGraphics();
 
 } // namespace shell

@@ -43,7 +43,6 @@ void InitGraphicsInteractive() {
     }
 }
 
-// Start-up steps 2 to 6: graphics initialised, metrics fixed, display back in text mode.
 void StartGraphics() {
     namespace console = platform::console;
     namespace graph = platform::graph;

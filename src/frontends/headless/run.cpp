@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -102,8 +103,8 @@ int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
         return Usage(scriptPath + ": " + script.error);
     }
 
-    static platform::Machine machine;   // large display memory: not on the stack
-    machine = platform::Machine{};
+    auto owned = std::make_unique<platform::Machine>();   // large display memory: off the stack
+    platform::Machine& machine = *owned;
     ScriptHost host(std::move(script.items), outDir);
     host.SetSeed(seed);
     host.SetGraphicsStatuses(std::move(statuses));
