@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,8 +58,6 @@ HeadlessRun RunHeadless(const std::string& script, const std::string& extraArgs)
             c = '_';
         }
     }
-    // Per process: several build folders may run the same tests at the same time.
-    name += "-" + std::to_string(getpid());
     // Under the working folder (the build tree under CTest), so that builds running the same
     // tests at once do not share folders.
     run.outDir = (std::filesystem::current_path() / "test-out" / name).string();
