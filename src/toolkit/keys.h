@@ -10,7 +10,12 @@ constexpr int Enter = 13;
 constexpr int Esc = 27;
 
 // Scan codes of extended keys.
+constexpr int AltR = 19;
+constexpr int AltI = 23;
+constexpr int AltP = 25;
+constexpr int AltD = 32;
 constexpr int AltH = 35;
+constexpr int AltC = 46;
 constexpr int F1 = 59;
 constexpr int F10 = 68;
 constexpr int Home = 71;

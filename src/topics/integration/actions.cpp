@@ -19,9 +19,7 @@
 namespace topics::integration {
 
 namespace {
-constexpr int AltI = 23;
-constexpr int AltP = 25;
-constexpr int AltC = 46;
+namespace keys = toolkit::keys;
 
 constexpr int MidpointItem = 1;
 constexpr int TrapezoidalItem = 2;
@@ -75,9 +73,9 @@ void RunMethodLoop() {
 
 bool IsActionKey(bool extended, int code) {
     if (!extended) {
-        return code == toolkit::keys::Esc;
+        return code == keys::Esc;
     }
-    return code == AltI || code == AltP || code == toolkit::keys::AltH || code == AltC;
+    return code == keys::AltI || code == keys::AltP || code == keys::AltH || code == keys::AltC;
 }
 } // namespace
 
@@ -111,12 +109,12 @@ ActionEnd RunActionLoop() {
             if (!toolkit::AskYesNo(1, 24, "Quit (Y/N)")) {
                 return ActionEnd::Quit;
             }
-        } else if (code == AltC) {
+        } else if (code == keys::AltC) {
             return ActionEnd::Corrections;
-        } else if (code == toolkit::keys::AltH) {
+        } else if (code == keys::AltH) {
             help::ShowIntegrationHelp();
             RedrawForm();
-        } else if (code == AltP) {
+        } else if (code == keys::AltP) {
             PlotIntegrand();
             RedrawForm();
         } else {

@@ -20,8 +20,6 @@ namespace topics::ode {
 namespace {
 namespace keys = toolkit::keys;
 
-constexpr int AltD = 32;
-constexpr int AltC = 46;
 constexpr int EulerItem = 1;
 constexpr int RungeKuttaItem = 2;
 constexpr int ExitItem = 3;
@@ -160,7 +158,8 @@ ActionEnd RunActionLoop(const OdeInput& input) {
         int code = 0;
         do {
             toolkit::ReadKeyEx(extended, code);
-        } while (extended ? code != AltD && code != keys::AltH && code != AltC : code != keys::Esc);
+        } while (extended ? code != keys::AltD && code != keys::AltH && code != keys::AltC
+                          : code != keys::Esc);
         if (!extended) {
             // The question shows green on black even after an earlier one cleared its row.
             platform::console::SetTextBackground(0);
@@ -168,7 +167,7 @@ ActionEnd RunActionLoop(const OdeInput& input) {
             if (!toolkit::AskYesNo(65, 24, "Quit (Y/N)")) {
                 return ActionEnd::Quit;
             }
-        } else if (code == AltC) {
+        } else if (code == keys::AltC) {
             return ActionEnd::Corrections;
         } else if (code == keys::AltH) {
             help::ShowDifferentialHelp();

@@ -16,11 +16,6 @@
 namespace topics::roots {
 
 namespace {
-// Scan codes of the Alt keys the bar offers.
-constexpr int AltR = 19;
-constexpr int AltP = 25;
-constexpr int AltC = 46;
-
 constexpr int PromptCol = 52;
 
 enum class Action { Enter, Esc, Help, Corrections, Plot, FindRoot };
@@ -40,11 +35,11 @@ Action ReadAction() {
             }
         } else if (code == toolkit::keys::AltH) {
             return Action::Help;
-        } else if (code == AltC) {
+        } else if (code == toolkit::keys::AltC) {
             return Action::Corrections;
-        } else if (code == AltP && Form.Valid) {
+        } else if (code == toolkit::keys::AltP && Form.Valid) {
             return Action::Plot;
-        } else if (code == AltR && Form.CanSolve) {
+        } else if (code == toolkit::keys::AltR && Form.CanSolve) {
             return Action::FindRoot;
         }
     }
