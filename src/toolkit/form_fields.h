@@ -1,0 +1,49 @@
+// The field loop the input forms share: a field's place, what it accepts and its text; one
+// field edited until it is left, and the field that follows the key that left it.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "toolkit/code_set.h"
+#include "toolkit/screen.h"
+
+namespace toolkit {
+
+struct FormField {
+    int col;
+    int row;
+    int maxLen;
+    const CodeSet* allowed;
+    std::string* text;
+};
+
+// How a field was left: Esc, Alt-H, Up or Left, Right or Down, Enter.
+enum class FieldEnd { Esc, Help, Previous, Next, Enter };
+
+// The end of an EditField with FieldExitKeys from its extExit and key.
+FieldEnd FieldEndOf(bool extExit, int key);
+// One EditField on field with FieldExitKeys; how it was left.
+FieldEnd EditFormField(const FormField& field);
+
+// Edits field with the cursor on until it is left with Esc or Alt-H, or accept() takes the
+// text; accept converts the text and shows its own message when it refuses.
+template <typename Accept>
+FieldEnd EditUntilAccepted(const FormField& field, Accept accept) {
+    CursorOn();
+    FieldEnd end = EditFormField(field);
+    while (end != FieldEnd::Esc && end != FieldEnd::Help && !accept()) {
+        end = EditFormField(field);
+    }
+    CursorOff();
+    return end;
+}
+
+// The field (1..count) to edit after leaving field with end: the arrows wrap around, Enter
+// goes on and gives 0 after the last field; Esc and Alt-H stay on field.
+int NextField(int field, int count, FieldEnd end);
+
+// Writes each field's text at its place in bg/fg.
+void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg);
+
+} // namespace toolkit
