@@ -66,13 +66,6 @@ void DrawRootForm() {
     toolkit::WriteAt(11, 18, 0, BracketFg, "[         ]");
 }
 
-void WriteFieldTexts(int bg, int fg) {
-    toolkit::WriteAt(7, 11, bg, fg, expr::FormulaText);
-    toolkit::WriteAt(9, 14, bg, fg, Form.XLowText);
-    toolkit::WriteAt(9, 16, bg, fg, Form.XHighText);
-    toolkit::WriteAt(12, 18, bg, fg, Form.PrecisionText);
-}
-
 void ValidateRootInput() {
     // Both ends are always evaluated, so both rows show their result.
     const bool lowOk = CheckEnd(Form.XLow, Form.FLow, 14, "X-Low is a root", "F(X-Low)  = ");

@@ -7,8 +7,8 @@
 #include "help/help.h"
 #include "platform/system.h"
 #include "toolkit/editor.h"
+#include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
-#include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "topics/roots/form.h"
 
@@ -18,35 +18,13 @@ namespace {
 constexpr int FieldCount = 4;
 constexpr int MessageMs = 1000;
 
-struct Field {
-    int col;
-    int row;
-    int length;
-    const toolkit::CodeSet* allowed;
+// Fields 1..FieldCount in this order: the formula, X-Low, X-High, Precision.
+const toolkit::FormField Fields[FieldCount] = {
+    {7, 11, 60, &toolkit::FormulaChars, &expr::FormulaText},
+    {9, 14, 12, &toolkit::RealChars, &Form.XLowText},
+    {9, 16, 12, &toolkit::RealChars, &Form.XHighText},
+    {12, 18, 9, &toolkit::RealChars, &Form.PrecisionText},
 };
-
-const Field Fields[FieldCount + 1] = {
-    {0, 0, 0, nullptr},
-    {7, 11, 60, &toolkit::FormulaChars},
-    {9, 14, 12, &toolkit::RealChars},
-    {9, 16, 12, &toolkit::RealChars},
-    {12, 18, 9, &toolkit::RealChars},
-};
-
-enum class FieldEnd { Esc, Help, Back, Forward, Enter };
-
-std::string& FieldText(int field) {
-    switch (field) {
-    case 1:
-        return expr::FormulaText;
-    case 2:
-        return Form.XLowText;
-    case 3:
-        return Form.XHighText;
-    default:
-        return Form.PrecisionText;
-    }
-}
 
 float& FieldNumber(int field) {
     return field == 2 ? Form.XLow : field == 3 ? Form.XHigh : Form.Precision;
@@ -63,37 +41,14 @@ bool ConvertField(int field) {
         return err == 0;
     }
     // A number beyond the single range would become infinite: it is refused as well.
-    const std::optional<float> value = platform::TextToSingle(FieldText(field));
+    const toolkit::FormField& f = Fields[field - 1];
+    const std::optional<float> value = platform::TextToSingle(*f.text);
     if (!value) {
-        toolkit::ShowMessage(25, Fields[field].row, 0, 12, MessageMs, "Invalid Input");
+        toolkit::ShowMessage(25, f.row, 0, 12, MessageMs, "Invalid Input");
         return false;
     }
     FieldNumber(field) = *value;
     return true;
-}
-
-// Edits one field until it is left with Esc or Alt-H, or its text converts.
-FieldEnd EditRootField(int field) {
-    const Field& f = Fields[field];
-    for (;;) {
-        bool extExit = false;
-        int key = 0;
-        toolkit::EditField(f.col, f.row, f.length, toolkit::FieldExitKeys, extExit, key, *f.allowed,
-                           FieldText(field));
-        if (key == toolkit::keys::Esc) {
-            return FieldEnd::Esc;
-        }
-        if (extExit && key == toolkit::keys::AltH) {
-            return FieldEnd::Help;
-        }
-        if (ConvertField(field)) {
-            if (!extExit) {
-                return FieldEnd::Enter;
-            }
-            const bool back = key == toolkit::keys::Up || key == toolkit::keys::Left;
-            return back ? FieldEnd::Back : FieldEnd::Forward;
-        }
-    }
 }
 } // namespace
 
@@ -105,35 +60,26 @@ bool EditRootForm() {
     toolkit::ClearLineFrom(1, 20);
     int field = 1;
     for (;;) {
-        toolkit::CursorOn();
-        const FieldEnd end = EditRootField(field);
-        toolkit::CursorOff();
-        switch (end) {
-        case FieldEnd::Esc:
+        const toolkit::FieldEnd end =
+            toolkit::EditUntilAccepted(Fields[field - 1], [field] { return ConvertField(field); });
+        if (end == toolkit::FieldEnd::Esc) {
             if (!toolkit::AskYesNo(65, 25, "Quit (Y/N)")) {
                 return false;
             }
-            break;
-        case FieldEnd::Help:
+        } else if (end == toolkit::FieldEnd::Help) {
             help::ShowRootHelp();
             DrawRootForm();
             WriteFieldTexts(7, 0);
             toolkit::DrawFormKeyBar();
-            break;
-        case FieldEnd::Back:
-            field = field == 1 ? FieldCount : field - 1;
-            break;
-        case FieldEnd::Forward:
-            field = field % FieldCount + 1;
-            break;
-        case FieldEnd::Enter:
-            if (field == FieldCount) {
+        } else {
+            field = toolkit::NextField(field, FieldCount, end);
+            if (field == 0) {
                 return true;
             }
-            ++field;
-            break;
         }
     }
 }
+
+void WriteFieldTexts(int bg, int fg) { toolkit::WriteFieldTexts(Fields, bg, fg); }
 
 } // namespace topics::roots
