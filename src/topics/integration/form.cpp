@@ -2,14 +2,16 @@
 // that must succeed before a field can be left.
 #include "topics/integration/form.h"
 
+#include <optional>
+#include <string>
 
 #include "expr/expr.h"
 #include "help/help.h"
 #include "platform/console.h"
 #include "platform/system.h"
 #include "toolkit/editor.h"
+#include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
-#include "toolkit/keys.h"
 #include "toolkit/screen.h"
 
 namespace topics::integration {
@@ -21,38 +23,15 @@ constexpr int FieldCount = 4;
 constexpr int FieldBg = 7; // the field texts after a redraw: black on light grey
 constexpr int FieldFg = 0;
 constexpr int MessageMs = 1000;
+constexpr int LimitMessageCol = 30; // where a limit that does not convert is reported
 
-enum class FieldEnd { Enter, Previous, Next, Help, Esc };
-
-struct Field {
-    int col;
-    int row;
-    int length;
-    const toolkit::CodeSet* allowed;
-    int messageCol; // where a failed conversion is reported
-    int messageRow;
+// Fields 1..FieldCount in this order: the formula, the two limits, the intervals.
+const toolkit::FormField Fields[FieldCount] = {
+    {7, 11, 60, &toolkit::FormulaChars, &expr::FormulaText},
+    {14, 14, 12, &toolkit::RealChars, &Input.lowerText},
+    {14, 16, 12, &toolkit::RealChars, &Input.upperText},
+    {14, 18, 3, &toolkit::DigitChars, &Input.intervalsText},
 };
-
-constexpr Field Fields[FieldCount + 1] = {
-    {},
-    {7, 11, 60, &toolkit::FormulaChars, 7, 12},
-    {14, 14, 12, &toolkit::RealChars, 30, 14},
-    {14, 16, 12, &toolkit::RealChars, 30, 16},
-    {14, 18, 3, &toolkit::DigitChars, 30, 18},
-};
-
-std::string& FieldText(int field) {
-    switch (field) {
-    case 1:
-        return expr::FormulaText;
-    case 2:
-        return Input.lowerText;
-    case 3:
-        return Input.upperText;
-    default:
-        return Input.intervalsText;
-    }
-}
 
 // A limit must be a number a single real can hold.
 bool ConvertLimit(const std::string& text, float& value) {
@@ -66,22 +45,21 @@ bool ConvertLimit(const std::string& text, float& value) {
 
 // Converts the field's text into its value; on failure shows why and returns false.
 bool ConvertField(int field) {
-    const Field& f = Fields[field];
+    const toolkit::FormField& f = Fields[field - 1];
     switch (field) {
     case 1: {
         int err = 0;
         expr::CompileExpression(err);
         if (err != 0) {
-            toolkit::ShowMessage(f.messageCol, f.messageRow, 0, 12, MessageMs,
-                                 expr::ExprErrorText(err));
+            toolkit::ShowMessage(7, 12, 0, 12, MessageMs, expr::ExprErrorText(err));
             return false;
         }
         return true;
     }
     case 2:
     case 3:
-        if (!ConvertLimit(FieldText(field), field == 2 ? Input.lower : Input.upper)) {
-            toolkit::ShowMessage(f.messageCol, f.messageRow, 0, 12, MessageMs, "Invalid Input");
+        if (!ConvertLimit(*f.text, field == 2 ? Input.lower : Input.upper)) {
+            toolkit::ShowMessage(LimitMessageCol, f.row, 0, 12, MessageMs, "Invalid Input");
             return false;
         }
         return true;
@@ -91,32 +69,6 @@ bool ConvertField(int field) {
         Input.intervals = count ? static_cast<int>(*count) : 0;
         return true;
     }
-    }
-}
-
-FieldEnd EndOf(bool extExit, int key) {
-    namespace keys = toolkit::keys;
-    if (extExit) {
-        if (key == keys::AltH) {
-            return FieldEnd::Help;
-        }
-        return key == keys::Up || key == keys::Left ? FieldEnd::Previous : FieldEnd::Next;
-    }
-    return key == keys::Esc ? FieldEnd::Esc : FieldEnd::Enter;
-}
-
-// Edits the field until it is left with Esc or Alt-H or its text converts.
-FieldEnd EditUntilValid(int field) {
-    const Field& f = Fields[field];
-    for (;;) {
-        bool extExit = false;
-        int key = 0;
-        toolkit::EditField(f.col, f.row, f.length, toolkit::FieldExitKeys, extExit, key, *f.allowed,
-                           FieldText(field));
-        const FieldEnd end = EndOf(extExit, key);
-        if (end == FieldEnd::Esc || end == FieldEnd::Help || ConvertField(field)) {
-            return end;
-        }
     }
 }
 } // namespace
@@ -146,11 +98,7 @@ void DrawIntegrationForm() {
     toolkit::WriteAt(13, 18, 0, 15, "[   ]");
 }
 
-void WriteFieldTexts(int bg, int fg) {
-    for (int field = 1; field <= FieldCount; ++field) {
-        toolkit::WriteAt(Fields[field].col, Fields[field].row, bg, fg, FieldText(field));
-    }
-}
+void WriteFieldTexts(int bg, int fg) { toolkit::WriteFieldTexts(Fields, bg, fg); }
 
 void WriteInitialFields() {
     // Background 10 shows green: the text background takes three bits.
@@ -168,33 +116,22 @@ bool EditIntegrationForm() {
     toolkit::ClearLineFrom(1, 20);
     int field = 1;
     for (;;) {
-        toolkit::CursorOn();
-        const FieldEnd end = EditUntilValid(field);
-        toolkit::CursorOff();
-        switch (end) {
-        case FieldEnd::Esc:
+        const toolkit::FieldEnd end =
+            toolkit::EditUntilAccepted(Fields[field - 1], [field] { return ConvertField(field); });
+        if (end == toolkit::FieldEnd::Esc) {
             if (!toolkit::AskYesNo(68, 25, "Quit (Y/N)")) {
                 return false;
             }
-            break;
-        case FieldEnd::Help:
+        } else if (end == toolkit::FieldEnd::Help) {
             help::ShowIntegrationHelp();
             DrawIntegrationForm();
             WriteFieldTexts(FieldBg, FieldFg);
             toolkit::DrawFormKeyBar();
-            break;
-        case FieldEnd::Previous:
-            field = field == 1 ? FieldCount : field - 1;
-            break;
-        case FieldEnd::Next:
-            field = field == FieldCount ? 1 : field + 1;
-            break;
-        case FieldEnd::Enter:
-            if (field == FieldCount) {
+        } else {
+            field = toolkit::NextField(field, FieldCount, end);
+            if (field == 0) {
                 return true;
             }
-            ++field;
-            break;
         }
     }
 }
