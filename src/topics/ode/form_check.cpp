@@ -4,8 +4,8 @@
 
 #include "expr/expr.h"
 #include "platform/system.h"
+#include "toolkit/form_fields.h"
 #include "toolkit/format.h"
-#include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "topics/ode/form.h"
 
@@ -24,14 +24,7 @@ constexpr int Blinking = 28; // blinking light red
 std::optional<float> RealFieldValue(std::string_view text) { return platform::TextToSingle(text); }
 
 int FieldAfter(int field, bool extExit, int key) {
-    namespace keys = toolkit::keys;
-    if (extExit && (key == keys::Up || key == keys::Left)) {
-        return field == 1 ? FieldCount : field - 1;
-    }
-    if (extExit && (key == keys::Right || key == keys::Down)) {
-        return field % FieldCount + 1;
-    }
-    return field < FieldCount ? field + 1 : 0;
+    return toolkit::NextField(field, FieldCount, toolkit::FieldEndOf(extExit, key));
 }
 
 bool ValidateDifferential(const OdeInput& input) {

@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
+#include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/keys.h"
 #include "toolkit/menu.h"
@@ -25,7 +26,6 @@ constexpr int RungeKuttaItem = 2;
 constexpr int ExitItem = 3;
 constexpr int FormulaFieldLength = 60;
 
-enum class FieldEnd { Quit, Help, Left };
 enum class ActionEnd { Quit, Corrections };
 
 std::string& TextOf(int field, OdeInput& input) {
@@ -69,25 +69,12 @@ bool ConvertField(int field, OdeInput& input) {
     return true;
 }
 
-// Edits the field until it is left with Esc or Alt-H or its text converts.
-FieldEnd EditCurrentField(int field, OdeInput& input, bool& extExit, int& key) {
+toolkit::FormField FieldOf(int field, OdeInput& input) {
     const FieldPlace& place = PlaceOf(field);
     const toolkit::CodeSet& allowed = field == 1            ? toolkit::FormulaChars
                                       : field == FieldCount ? toolkit::DigitChars
                                                             : toolkit::RealChars;
-    for (;;) {
-        toolkit::EditField(place.col, place.row, place.length, toolkit::FieldExitKeys, extExit, key,
-                           allowed, TextOf(field, input));
-        if (!extExit && key == keys::Esc) {
-            return FieldEnd::Quit;
-        }
-        if (extExit && key == keys::AltH) {
-            return FieldEnd::Help;
-        }
-        if (ConvertField(field, input)) {
-            return FieldEnd::Left;
-        }
-    }
+    return {place.col, place.row, place.length, &allowed, &TextOf(field, input)};
 }
 
 // One pass over the form from field 1; false when the user quit.
@@ -97,23 +84,20 @@ bool EditForm(OdeInput& input) {
     toolkit::ClearLineFrom(1, 22);
     int field = 1;
     while (field != 0) {
-        bool extExit = false;
-        int key = 0;
-        toolkit::CursorOn();
-        const FieldEnd end = EditCurrentField(field, input, extExit, key);
-        toolkit::CursorOff();
-        if (end == FieldEnd::Quit) {
+        const toolkit::FieldEnd end = toolkit::EditUntilAccepted(
+            FieldOf(field, input), [field, &input] { return ConvertField(field, input); });
+        if (end == toolkit::FieldEnd::Esc) {
             if (!toolkit::AskYesNo(65, 24, "Quit(Y/N)")) {
                 return false;
             }
-        } else if (end == FieldEnd::Help) {
+        } else if (end == toolkit::FieldEnd::Help) {
             help::ShowDifferentialHelp();
             toolkit::ClearLineFrom(1, 25);
             DrawForm();
             WriteFieldTexts(input);
             toolkit::DrawFormKeyBar();
         } else {
-            field = FieldAfter(field, extExit, key);
+            field = toolkit::NextField(field, FieldCount, end);
         }
     }
     return true;
