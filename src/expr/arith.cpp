@@ -7,11 +7,11 @@ namespace expr {
 namespace {
 
 // ln 10 rounded to extended, as std::log(10.0L) gives it (a constant, so usable before main).
-constexpr long double Ln10 = 2.302585092994045684017991454684364208L;
+constexpr platform::Extended Ln10 = 2.302585092994045684017991454684364208L;
 // Magnitudes beyond 1e38 are out of range for products and quotients.
-constexpr long double RangeLimit = 38.0L * Ln10;
+constexpr platform::Extended RangeLimit = 38.0L * Ln10;
 
-float ToSingle(long double v) {
+float ToSingle(platform::Extended v) {
     return static_cast<float>(v);
 }
 
@@ -21,8 +21,8 @@ Outcome TimesExact(float a, float b) {
     if (a == 0.0f || b == 0.0f) {
         return {0.0f, 0};
     }
-    if (std::log(std::fabs(static_cast<long double>(a))) +
-            std::log(std::fabs(static_cast<long double>(b))) >
+    if (std::log(std::fabs(static_cast<platform::Extended>(a))) +
+            std::log(std::fabs(static_cast<platform::Extended>(b))) >
         RangeLimit) {
         return {0.0f, FloatOutOfRange};
     }
@@ -36,8 +36,8 @@ Outcome DivideExact(float a, float b) {
     if (a == 0.0f) {
         return {0.0f, 0};
     }
-    if (std::log(std::fabs(static_cast<long double>(a))) -
-            std::log(std::fabs(static_cast<long double>(b))) >
+    if (std::log(std::fabs(static_cast<platform::Extended>(a))) -
+            std::log(std::fabs(static_cast<platform::Extended>(b))) >
         RangeLimit) {
         return {0.0f, FloatOutOfRange};
     }
@@ -80,8 +80,8 @@ Outcome PowerIntExact(float a, int n) {
         }
         return n < 0 ? Outcome{0.0f, DivideByZero} : Outcome{0.0f, 0};
     }
-    const long double l =
-        static_cast<long double>(n < 0 ? -n : n) * std::log(std::fabs(static_cast<long double>(a)));
+    const platform::Extended l =
+        static_cast<platform::Extended>(n < 0 ? -n : n) * std::log(std::fabs(static_cast<platform::Extended>(a)));
     if (n >= 0) {
         if (l > LogLimit) {
             return {0.0f, PowerOverflow};
@@ -113,7 +113,7 @@ Outcome PowerExact(float a, float b) {
     if (a < 0.0f) {
         return {0.0f, NegativeBaseFloatExponent};
     }
-    const long double l = static_cast<long double>(b) * std::log(static_cast<long double>(a));
+    const platform::Extended l = static_cast<platform::Extended>(b) * std::log(static_cast<platform::Extended>(a));
     if (l > LogLimit) {
         return {0.0f, PowerOverflow};
     }
@@ -124,37 +124,37 @@ Outcome PowerExact(float a, float b) {
 }
 
 Outcome SineExact(float a) {
-    return {ToSingle(std::sin(static_cast<long double>(a))), 0};
+    return {ToSingle(std::sin(static_cast<platform::Extended>(a))), 0};
 }
 
 Outcome CosineExact(float a) {
-    return {ToSingle(std::cos(static_cast<long double>(a))), 0};
+    return {ToSingle(std::cos(static_cast<platform::Extended>(a))), 0};
 }
 
 Outcome TangentExact(float a) {
-    const long double c = std::cos(static_cast<long double>(a));
+    const platform::Extended c = std::cos(static_cast<platform::Extended>(a));
     if (c == 0.0L) {
         return {0.0f, DivideByZero};
     }
-    return {ToSingle(std::sin(static_cast<long double>(a)) / c), 0};
+    return {ToSingle(std::sin(static_cast<platform::Extended>(a)) / c), 0};
 }
 
 Outcome ArcTangentExact(float a) {
-    return {ToSingle(std::atan(static_cast<long double>(a))), 0};
+    return {ToSingle(std::atan(static_cast<platform::Extended>(a))), 0};
 }
 
 Outcome NaturalLogExact(float a) {
     if (a <= 0.0f) {
         return {0.0f, LogArgument};
     }
-    return {ToSingle(std::log(static_cast<long double>(a))), 0};
+    return {ToSingle(std::log(static_cast<platform::Extended>(a))), 0};
 }
 
 Outcome CommonLogExact(float a) {
     if (a <= 0.0f) {
         return {0.0f, LogArgument};
     }
-    return {ToSingle(std::log(static_cast<long double>(a)) / Ln10), 0};
+    return {ToSingle(std::log(static_cast<platform::Extended>(a)) / Ln10), 0};
 }
 
 Outcome ExponentialExact(float a) {
@@ -164,7 +164,7 @@ Outcome ExponentialExact(float a) {
     if (a > 89.0f) {
         return {0.0f, ExpArgument};
     }
-    return {ToSingle(std::exp(static_cast<long double>(a))), 0};
+    return {ToSingle(std::exp(static_cast<platform::Extended>(a))), 0};
 }
 
 } // namespace expr

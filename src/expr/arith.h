@@ -1,6 +1,6 @@
 // The operations of the formula language on single reals, each with the guards that decide its
 // error code. Every result is rounded to single precision; the guards and the maths routines
-// are defined in extended precision (long double), which the *Exact functions compute.
+// are defined in extended precision (platform::Extended), which the *Exact functions compute.
 // The inline functions take cheaper paths only where those provably give the same single, and
 // fall back to the exact computation otherwise.
 #pragma once
@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "expr/errors.h"
+#include "platform/extended.h"
 
 namespace expr {
 
@@ -20,7 +21,7 @@ struct Outcome {
 };
 
 // Limits of the guards.
-constexpr long double LogLimit = 89.0L; // for EXP and for ln of a power
+constexpr platform::Extended LogLimit = 89.0L; // for EXP and for ln of a power
 constexpr int IntegerLimit = 32767;     // ROUND, TRUNC and integer exponents
 constexpr double SqrLimit = 1.7E19;     // SQR; exact in double
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/extended.h"
 #include "platform/machine.h"
 
 namespace platform {
@@ -103,7 +104,7 @@ std::optional<T> ConvertReal(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Too small for T underflows to zero; too large is refused.
-        long double wide = 0;
+        Extended wide = 0;
         const auto result = std::from_chars(text.data(), text.data() + text.size(), wide);
         const bool tiny = result.ec == std::errc() && std::fabs(wide) < 1;
         return tiny ? std::optional<T>(T(0)) : std::nullopt;

@@ -8,6 +8,7 @@
 #include "plot/precision.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
+#include "platform/extended.h"
 
 namespace plot {
 
@@ -25,22 +26,22 @@ void DrawPlotFrame() {
 void DrawAxes() {
     TakeXRange();
     GuardYRange();
-    const long double axis =
-        static_cast<long double>(YMax) / (static_cast<long double>(YMax) - YMin) * PlotHeight;
+    const platform::Extended axis =
+        static_cast<platform::Extended>(YMax) / (static_cast<platform::Extended>(YMax) - YMin) * PlotHeight;
     if (axis > 0 && axis < PlotHeight) {
         const int r = static_cast<int>(std::trunc(axis));
         if (r > 0 && r < PlotHeight) {
             graph::DrawLine(0, r, PlotWidth, r);
         }
     }
-    const float dx = static_cast<float>((static_cast<long double>(XRight) - XLeft) / 5);
-    const float dy = static_cast<float>((static_cast<long double>(YMax) - YMin) / 5);
+    const float dx = static_cast<float>((static_cast<platform::Extended>(XRight) - XLeft) / 5);
+    const float dy = static_cast<float>((static_cast<platform::Extended>(YMax) - YMin) / 5);
     const int stepX = PlotWidth / 5;
     const int stepY = PlotHeight / 5;
     const int labelRow = (PlotHeight / CharHeight + 1) * CharHeight + 6;
     for (int k = 0; k <= 5; ++k) {
-        const float xLabel = static_cast<float>(XLeft + static_cast<long double>(k) * dx);
-        const float yLabel = static_cast<float>(YMax - static_cast<long double>(k) * dy);
+        const float xLabel = static_cast<float>(XLeft + static_cast<platform::Extended>(k) * dx);
+        const float yLabel = static_cast<float>(YMax - static_cast<platform::Extended>(k) * dy);
         graph::DrawText(k * stepX + 1, labelRow, toolkit::FormatReal(xLabel, 4, 2));
         graph::DrawText(PlotWidth + 7, k * stepY + 3, toolkit::FormatReal(yLabel, 4, 2));
         graph::DrawLine(k * stepX, PlotHeight, k * stepX, PlotHeight + 5);

@@ -7,6 +7,7 @@
 #include "plot/plot.h"
 #include "plot/precision.h"
 #include "toolkit/metrics.h"
+#include "platform/extended.h"
 
 namespace plot {
 
@@ -25,9 +26,9 @@ void Widen(float& low, float& high) {
         return;
     }
     if (low == high) {
-        constexpr long double largest = std::numeric_limits<float>::max();
-        const long double v = low;
-        const long double d = std::max(1.0L, std::fabs(v) / 2);
+        constexpr platform::Extended largest = std::numeric_limits<float>::max();
+        const platform::Extended v = low;
+        const platform::Extended d = std::max(1.0L, std::fabs(v) / 2);
         low = static_cast<float>(std::max(v - d, -largest));
         high = static_cast<float>(std::min(v + d, largest));
         if (low == high) {  // beyond single precision's reach: give up on the value
@@ -78,7 +79,7 @@ void ComputeYRange() {
     GuardYRange();
 }
 
-std::int16_t ClampPixel(long double scaledDiff, int edge) {
+std::int16_t ClampPixel(platform::Extended scaledDiff, int edge) {
     // In range: the low 16 bits of the 32-bit difference, which for these values is the value.
     if (std::isnan(scaledDiff)) {
         return edge + 1;
@@ -92,7 +93,7 @@ std::int16_t ClampPixel(long double scaledDiff, int edge) {
     return static_cast<std::int16_t>(static_cast<int>(scaledDiff));
 }
 
-long double Trunc32(long double v) {
+platform::Extended Trunc32(platform::Extended v) {
     if (std::isnan(v)) {
         return v;
     }
@@ -102,21 +103,21 @@ long double Trunc32(long double v) {
 void WorldToScreen(float x, float y, std::int16_t& px, std::int16_t& py) {
     TakeXRange();
     GuardYRange();
-    const float sx = static_cast<float>(toolkit::PlotWidth / (static_cast<long double>(XRight) - XLeft));
-    const float sy = static_cast<float>(toolkit::PlotHeight / (static_cast<long double>(YMax) - YMin));
-    const long double col =
-        Trunc32(static_cast<long double>(x) * sx) - Trunc32(static_cast<long double>(XLeft) * sx) + 1;
-    const long double row = toolkit::PlotHeight + Trunc32(static_cast<long double>(YMin) * sy) -
-                            Trunc32(static_cast<long double>(y) * sy);
+    const float sx = static_cast<float>(toolkit::PlotWidth / (static_cast<platform::Extended>(XRight) - XLeft));
+    const float sy = static_cast<float>(toolkit::PlotHeight / (static_cast<platform::Extended>(YMax) - YMin));
+    const platform::Extended col =
+        Trunc32(static_cast<platform::Extended>(x) * sx) - Trunc32(static_cast<platform::Extended>(XLeft) * sx) + 1;
+    const platform::Extended row = toolkit::PlotHeight + Trunc32(static_cast<platform::Extended>(YMin) * sy) -
+                            Trunc32(static_cast<platform::Extended>(y) * sy);
     px = ClampPixel(col, toolkit::PlotWidth);
     py = ClampPixel(row, toolkit::PlotHeight);
 }
 
 void ScaleSamples(std::array<std::int16_t, MaxSamples + 1>& rows, int n) {
     GuardYRange();
-    const long double range = RoundReal48(static_cast<long double>(YMax) - YMin);
-    const long double s = RoundReal48(toolkit::PlotHeight / range);
-    const long double base = toolkit::PlotHeight + std::trunc(s * YMin);
+    const platform::Extended range = RoundReal48(static_cast<platform::Extended>(YMax) - YMin);
+    const platform::Extended s = RoundReal48(toolkit::PlotHeight / range);
+    const platform::Extended base = toolkit::PlotHeight + std::trunc(s * YMin);
     for (int i = 1; i <= n && i <= MaxSamples; ++i) {
         const float y = Samples[i].Y;
         rows[i] = std::isnan(y) ? NoRow : ClampPixel(base - std::trunc(s * y), toolkit::PlotHeight);

@@ -3,16 +3,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include "platform/extended.h"
 
 namespace plot {
 
 // Rounds to the 6-byte real of the curve's scale factor: a 40-bit mantissa, ties to even.
-inline long double RoundReal48(long double v) {
+inline platform::Extended RoundReal48(platform::Extended v) {
     if (v == 0 || !std::isfinite(v)) {
         return v;
     }
     int exponent = 0;
-    const long double mantissa = std::frexp(v, &exponent);     // in [0.5, 1)
+    const platform::Extended mantissa = std::frexp(v, &exponent);     // in [0.5, 1)
     return std::ldexp(std::nearbyint(std::ldexp(mantissa, 40)), exponent - 40);
 }
 
@@ -23,6 +24,6 @@ void TakeXRange();
 void GuardYRange();
 // A pixel coordinate from a scaled difference: exact when it fits 16 bits, otherwise just
 // outside the area (edge + 1, or -1); not-a-number gives edge + 1.
-std::int16_t ClampPixel(long double scaledDiff, int edge);
+std::int16_t ClampPixel(platform::Extended scaledDiff, int edge);
 
 } // namespace plot

@@ -8,6 +8,7 @@
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
+#include "platform/extended.h"
 
 namespace plot {
 
@@ -17,7 +18,7 @@ using toolkit::CharWidth;
 
 void SampleFunction(float a, float b, int n, SampleArray& samples, int& err) {
     // The step is rounded once to single; the abscissa is then accumulated in single.
-    const float h = static_cast<float>((static_cast<long double>(b) - a) / (n - 1));
+    const float h = static_cast<float>((static_cast<platform::Extended>(b) - a) / (n - 1));
     float x = a;
     graph::SetColour(11);
     graph::DrawText(23 * CharWidth, 21 * CharHeight, "Sampling: ");

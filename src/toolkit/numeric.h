@@ -1,6 +1,8 @@
 // Small numeric helpers on single reals and integers.
 #pragma once
 
+#include "platform/extended.h"
+
 namespace toolkit {
 
 inline float MinReal(float a, float b) { return a < b ? a : b; }
@@ -14,8 +16,8 @@ inline float Slope(float x1, float y1, float x2, float y2) {
     if (x1 == x2) {
         return 3.0E38f;
     }
-    const long double rise = static_cast<long double>(y2) - y1;
-    const long double run = static_cast<long double>(x2) - x1;
+    const platform::Extended rise = static_cast<platform::Extended>(y2) - y1;
+    const platform::Extended run = static_cast<platform::Extended>(x2) - x1;
     return static_cast<float>(rise / run);
 }
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "platform/extended.h"
+
 namespace topics::integration {
 
 namespace {
-using Wide = long double;
+using Wide = platform::Extended;
 } // namespace
 
 int Direction(float a, float b) { return b > a ? 1 : -1; }

@@ -5,12 +5,13 @@
 #include <cassert>
 
 #include "expr/expr.h"
+#include "platform/extended.h"
 #include "plot/plot.h"
 
 namespace topics::ode {
 
 float StepWidth(float xLow, float xHigh, int n) {
-    return static_cast<float>((static_cast<long double>(xHigh) - xLow) / n);
+    return static_cast<float>((static_cast<platform::Extended>(xHigh) - xLow) / n);
 }
 
 int EvaluateMethodValues(Method method, float h, float x, float y, MethodValues& values) {
@@ -20,7 +21,7 @@ int EvaluateMethodValues(Method method, float h, float x, float y, MethodValues&
         return err;
     }
     if (err == 0) {
-        values.k1 = static_cast<float>(static_cast<long double>(h) * values.f);
+        values.k1 = static_cast<float>(static_cast<platform::Extended>(h) * values.f);
     }
     // Both evaluations run, as the method states them; the first failure is the one reported.
     const float x2 = x + h;
@@ -29,16 +30,16 @@ int EvaluateMethodValues(Method method, float h, float x, float y, MethodValues&
     int err2 = 0;
     expr::EvaluateExpression(x2, y2, f2, err2);
     if (err2 == 0) {
-        values.k2 = static_cast<float>(static_cast<long double>(h) * f2);
+        values.k2 = static_cast<float>(static_cast<platform::Extended>(h) * f2);
     }
     return err != 0 ? err : err2;
 }
 
 void AdvancePoint(Method method, float h, const MethodValues& values, float& x, float& y) {
     if (method == Method::Euler) {
-        y = static_cast<float>(static_cast<long double>(h) * values.f + y);
+        y = static_cast<float>(static_cast<platform::Extended>(h) * values.f + y);
     } else {
-        y = static_cast<float>((static_cast<long double>(values.k1) + values.k2) * 0.5L + y);
+        y = static_cast<float>((static_cast<platform::Extended>(values.k1) + values.k2) * 0.5L + y);
     }
     x = x + h;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "plot/plot.h"
+#include "platform/extended.h"
 #include "topics/roots/method_frame.h"
 #include "topics/roots/roots.h"
 
@@ -34,8 +35,8 @@ float SecantChange(float x0, float f0, float x1, float f1) {
     if (f1 == f0) {
         return 0;
     }
-    return static_cast<float>((static_cast<long double>(x1) - x0) /
-                              (static_cast<long double>(f1) - f0) * f1);
+    return static_cast<float>((static_cast<platform::Extended>(x1) - x0) /
+                              (static_cast<platform::Extended>(f1) - f0) * f1);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/graph.h"
+#include "platform/extended.h"
 #include "plot/plot.h"
 #include "toolkit/metrics.h"
 #include "toolkit/numeric.h"
@@ -35,19 +36,19 @@ constexpr MethodLayout NewtonLayout = {.title = "NEWTON RAPHSON",
                                        .speedAt = {71, 17}};
 
 float StepLength(float x, float farEnd) {
-    return static_cast<float>(std::fabs(static_cast<long double>(x) - farEnd) / 100);
+    return static_cast<float>(std::fabs(static_cast<platform::Extended>(x) - farEnd) / 100);
 }
 
 // Where the line through (x, fx) and (probe, fp) meets the axis, formed in extended precision.
 float NewtonStep(float x, float fx, float probe, float fp) {
-    const long double x0 = x;
-    return static_cast<float>(x0 - (x0 - probe) / (static_cast<long double>(fx) - fp) * fx);
+    const platform::Extended x0 = x;
+    return static_cast<float>(x0 - (x0 - probe) / (static_cast<platform::Extended>(fx) - fp) * fx);
 }
 } // namespace
 
 float NewtonRaphson(float xLow, float xHigh, float precision) {
     // Start at the end where F is steeper, judged by a difference over a hundredth of the span.
-    const float d = static_cast<float>((static_cast<long double>(xHigh) - xLow) / 100);
+    const float d = static_cast<float>((static_cast<platform::Extended>(xHigh) - xLow) / 100);
     const float xa = xLow + d;
     const float xb = xHigh - d;
     float fa = 0;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "plot/plot.h"
+#include "platform/extended.h"
 #include "toolkit/numeric.h"
 #include "topics/roots/method_frame.h"
 #include "topics/roots/roots.h"
@@ -33,11 +34,11 @@ constexpr MethodLayout RegulaFalsiLayout = {.title = "REGULA FALSI",
 // Distance from a to where the chord from (a, fa) to (b, fb) crosses the axis, formed in
 // extended precision; 0 for a level chord, which a sign change rules out.
 float AxisOffset(float a, float fa, float b, float fb) {
-    const long double rise = static_cast<long double>(fb) - fa;
+    const platform::Extended rise = static_cast<platform::Extended>(fb) - fa;
     if (rise == 0) {
         return 0;
     }
-    return static_cast<float>((static_cast<long double>(b) - a) * fa / rise);
+    return static_cast<float>((static_cast<platform::Extended>(b) - a) * fa / rise);
 }
 } // namespace
 
@@ -65,7 +66,7 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
         ++run.counter;
         const float previous = next;
         next = a - qp;
-        change = static_cast<float>(std::fabs(static_cast<long double>(next) - previous));
+        change = static_cast<float>(std::fabs(static_cast<platform::Extended>(next) - previous));
         float fNext = 0;
         if (!EvaluateAt(next, fNext) || PauseStep(run)) {
             return EndMethod(next);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "expr/expr.h"
+#include "platform/extended.h"
 #include "toolkit/numeric.h"
 
 namespace topics::roots {
@@ -11,7 +12,7 @@ namespace topics::roots {
 Screening ScreenFunction(float xLow, float xHigh) {
     Screening result;
     const float h =
-        static_cast<float>((static_cast<long double>(xHigh) - xLow) / (ScreenPoints - 1));
+        static_cast<float>((static_cast<platform::Extended>(xHigh) - xLow) / (ScreenPoints - 1));
     float x0 = xLow;
     float f0 = 0;
     expr::EvaluateExpression(x0, 0, f0, result.err);
