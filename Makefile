@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: deps build run test test-main test-sanitize bench fuzz clean
+.PHONY: deps build run test test-main test-sanitize bench fuzz clean format format-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,6 +33,13 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCALVANTOR_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target benchmarks
 	cmake --build build-bench --target run-benchmarks
+
+# The sources follow .clang-format; CI checks it before the tests.
+format-check: deps
+	@bash scripts/check-format.sh
+
+format: deps
+	@bash scripts/check-format.sh --fix
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
