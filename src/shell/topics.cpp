@@ -3,6 +3,7 @@
 #include "topics/integration/integration.h"
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
+#include "topics/sorting/sorting.h"
 
 namespace shell {
 
@@ -12,7 +13,7 @@ const TopicEntry TopicEntries[TopicCount + 1] = {
     topics::integration::RunIntegration,  // 2 Numerical Integration
     topics::ode::RunDifferentialEquations,  // 3 Differential Equations
     nullptr,  // 4 Gaussian Elimination
-    nullptr,  // 5 Sorting Techniques
+    topics::sorting::RunSortingSection,  // 5 Sorting Techniques
     nullptr,  // 6 Series Convergence
     nullptr,  // 7 Searching Technique
 };

@@ -17,6 +17,7 @@ constexpr int AltD = 32;
 constexpr int AltH = 35;
 constexpr int AltC = 46;
 constexpr int F1 = 59;
+constexpr int F2 = 60;
 constexpr int F10 = 68;
 constexpr int Home = 71;
 constexpr int Up = 72;

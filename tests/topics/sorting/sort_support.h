@@ -1,0 +1,58 @@
+// Runs of the sorting methods on a virtual PC in graphics mode, and readers for the graphics
+// text items of the section's screens run through the real program.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "topics/sorting/session.h"
+
+namespace sorting_tests {
+
+using Values = std::array<int, 16>;
+using topics::sorting::ScreenStep;
+
+struct BodyRun {
+    bool completed = false;
+    int compares = 0;
+    int swaps = 0;
+    Values after{};
+    topics::sorting::SortValues values; // with the reads, writes and stray accesses of the body
+    std::vector<ScreenStep> steps;      // of the body, after the sort screen was drawn
+    int lastSpeedFigure = 0;
+};
+
+// Draws the sort screen of method with values at the starting pace of speed rating 5 (Pause
+// 2800 ms), then runs the method's body with the keys of script, as a run of the section does.
+BodyRun RunBody(int method, const Values& values, const std::string& script = {});
+
+// The messages of a run in order, as "column:text".
+std::vector<std::string> Messages(const std::vector<ScreenStep>& steps);
+int CountMessages(const std::vector<ScreenStep>& steps, std::string_view text);
+// The waits of a run in milliseconds.
+std::vector<int> Waits(const std::vector<ScreenStep>& steps);
+
+struct Item {
+    int x = 0;
+    int y = 0;
+    int colour = 0;
+    std::string font;
+    int size = 0;
+    std::string text;
+};
+
+// The graphics text items of a dump, top to bottom, then left to right.
+std::vector<Item> Items(const std::string& dump);
+// The last item at top-left pixel (x, y) that is not console text.
+std::optional<Item> ItemAt(const std::string& dump, int x, int y);
+// The same at graphics text cell (col, row) of the 8 x 19 grid.
+std::optional<Item> ItemAtCell(const std::string& dump, int col, int row);
+bool Shows(const std::string& dump, std::string_view text);
+
+// The script typing text.
+std::string Typed(const std::string& text);
+
+} // namespace sorting_tests
