@@ -3,6 +3,7 @@
 #include "topics/integration/integration.h"
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
+#include "topics/search/search.h"
 #include "topics/sorting/sorting.h"
 
 namespace shell {
@@ -15,7 +16,7 @@ const TopicEntry TopicEntries[TopicCount + 1] = {
     nullptr,  // 4 Gaussian Elimination
     topics::sorting::RunSortingSection,  // 5 Sorting Techniques
     nullptr,  // 6 Series Convergence
-    nullptr,  // 7 Searching Technique
+    topics::search::RunSearchingSection,  // 7 Searching Technique
 };
 
 } // namespace shell

@@ -21,8 +21,8 @@ void SortWordList(SearchSession& session) {
     while (!sorted) {
         sorted = true;
         for (int k = 1; k < WordCount; ++k) {
-            if (session.Words[k] > session.Words[k + 1]) {
-                std::swap(session.Words[k], session.Words[k + 1]);
+            if (session.words[k] > session.words[k + 1]) {
+                std::swap(session.words[k], session.words[k + 1]);
                 sorted = false;
             }
         }

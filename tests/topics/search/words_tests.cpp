@@ -33,13 +33,13 @@ TEST(SortWordList, AscendingByCodesWithPrefixFirstAndRepeatsKept) {
     const char* const words[] = {"PEAR", "APPLE", "",  "APP", "ZEBRA", "APPLE", "Z",    "\xe4",
                                  "B",    "AB",    "A", "PEA", "9",     "~",     "PEAR", "M"};
     for (int k = 1; k <= search::WordCount; ++k) {
-        session.Words[k] = words[k - 1];
+        session.words[k] = words[k - 1];
     }
     search::SortWordList(session);
     const char* const sorted[] = {"",  "9",   "A",    "AB",   "APP", "APPLE", "APPLE", "B",
                                   "M", "PEA", "PEAR", "PEAR", "Z",   "ZEBRA", "~",     "\xe4"};
     for (int k = 1; k <= search::WordCount; ++k) {
-        EXPECT_EQ(session.Words[k], sorted[k - 1]) << "slot " << k;
+        EXPECT_EQ(session.words[k], sorted[k - 1]) << "slot " << k;
     }
 }
 
