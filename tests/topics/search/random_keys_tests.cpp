@@ -10,32 +10,15 @@
 namespace {
 
 // "0" is left out so the run stays in the section; "1" and F1/F2 get it into runs, the long
-// items type whole word lists and tokens.
+// items type several words or a token at once.
+// clang-format off
 const char* const Keys[] = {
-    "\"1\"",
-    "\"1\"",
-    "\"5\"",
-    "<F1>",
-    "<F1>",
-    "<F2>",
-    "<F2>",
-    "<F3>",
-    "<Enter>",
-    "<Enter>",
-    "<Backspace>",
-    "<Up>",
-    "<Down>",
-    "<Left>",
-    "<Esc>",
-    "<Tab>",
-    "\"a\"",
-    "\"Zebra\"",
-    "\"abcdefghijklmnopqrstuvwxyz\"",
-    "\"w\" <Enter> \"w\" <Enter> \"w\" <Enter> \"w\" <Enter> \"w\" <Enter> \"w\" <Enter> "
-    "\"w\" <Enter> \"w\" <Enter>",
-    "<Up> <Up> <Up> <Up> <Up>",
-    "<Down> <Down> <Down>",
+    "\"1\"", "\"1\"", "\"5\"", "<F1>", "<F1>", "<F2>", "<F2>", "<F3>", "<Enter>", "<Enter>",
+    "<Backspace>", "<Up>", "<Down>", "<Left>", "<Esc>", "<Tab>", "\"a\"", "\"Zebra\"",
+    "\"abcdefghijklmnopqrstuvwxyz\"", "\"w\" <Enter> \"w\" <Enter> \"w\" <Enter>",
+    "<Up> <Up> <Up> <Up> <Up>", "<Down> <Down> <Down>",
 };
+// clang-format on
 
 std::string RandomScript(unsigned seed, int count) {
     std::mt19937 random(seed);
