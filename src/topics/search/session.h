@@ -31,7 +31,7 @@ struct SearchSession {
 // MaxWordLength characters.
 std::string UpperWord(std::string_view text);
 
-// Sorts Words[1..16] ascending by character codes (a proper beginning of a word is the
+// Sorts words[1..16] ascending by character codes (a proper beginning of a word is the
 // smaller), exchanging neighbours until a pass exchanges none.
 void SortWordList(SearchSession& session);
 
