@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "platform/graph.h"
-#include "support/virtual_pc.h"
 #include "toolkit/arrow_pace.h"
 #include "toolkit/speed.h"
 #include "topics/sorting/methods.h"
@@ -15,14 +14,12 @@ namespace sorting_tests {
 
 namespace sorting = topics::sorting;
 
-BodyRun RunBody(int method, const Values& values, const std::string& script) {
-    testing_support::VirtualPc pc(script);
+SortScreen::SortScreen(int method, const Values& values, const std::string& script) : pc(script) {
     int driver = platform::graph::Detect;
     int mode = 0;
     platform::graph::Initialise(driver, mode, "");
     const int savedRating = toolkit::SpeedRating;
     toolkit::SpeedRating = 5;
-    sorting::SortSession session;
     sorting::SetBarGeometry(session, platform::graph::GetMode());
     session.initialPace = toolkit::InitialArrowPace();
     toolkit::SpeedRating = savedRating;
@@ -35,6 +32,11 @@ BodyRun RunBody(int method, const Values& values, const std::string& script) {
     sorting::StartSortScreen(session);
     session.values.reads = 0;
     session.values.writes = 0;
+}
+
+BodyRun RunBody(int method, const Values& values, const std::string& script) {
+    SortScreen screen(method, values, script);
+    sorting::SortSession& session = screen.session;
     BodyRun run;
     session.steps = &run.steps;
     run.completed = sorting::RunMethodBody(session, method);
@@ -47,6 +49,40 @@ BodyRun RunBody(int method, const Values& values, const std::string& script) {
     }
     run.lastSpeedFigure = toolkit::SpeedFigure(session.pace);
     return run;
+}
+
+std::vector<std::string> Describe(const std::vector<ScreenStep>& steps) {
+    std::vector<std::string> words;
+    for (const ScreenStep& step : steps) {
+        const std::string a = std::to_string(step.a);
+        switch (step.kind) {
+        case ScreenStep::Bar:
+            words.push_back((step.highlighted ? "hl " : "bar ") + a);
+            break;
+        case ScreenStep::Erase:
+            words.push_back("erase " + a);
+            break;
+        case ScreenStep::ClearBelow:
+            words.push_back("below");
+            break;
+        case ScreenStep::Message:
+            words.push_back("msg " + a + " " + std::string(step.text));
+            break;
+        case ScreenStep::Wait:
+            words.push_back("wait " + a);
+            break;
+        case ScreenStep::Poll:
+            words.push_back("poll");
+            break;
+        case ScreenStep::Counters:
+            words.push_back("counters");
+            break;
+        case ScreenStep::PivotLabel:
+            words.push_back("pivot " + a);
+            break;
+        }
+    }
+    return words;
 }
 
 std::vector<std::string> Messages(const std::vector<ScreenStep>& steps) {

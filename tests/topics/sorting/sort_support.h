@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/virtual_pc.h"
 #include "topics/sorting/session.h"
 
 namespace sorting_tests {
@@ -25,9 +26,20 @@ struct BodyRun {
     int lastSpeedFigure = 0;
 };
 
-// Draws the sort screen of method with values at the starting pace of speed rating 5 (Pause
-// 2800 ms), then runs the method's body with the keys of script, as a run of the section does.
+// A virtual PC in graphics mode showing the sort screen of method with values, at the starting
+// pace of speed rating 5 (Pause 2800 ms, step 700 ms), with the keys of script to come.
+struct SortScreen {
+    SortScreen(int method, const Values& values, const std::string& script = {});
+    testing_support::VirtualPc pc;
+    topics::sorting::SortSession session;
+};
+
+// Runs the method's body on its sort screen, as a run of the section does.
 BodyRun RunBody(int method, const Values& values, const std::string& script = {});
+
+// Steps as short words: "hl 3", "bar 3" (normal), "erase 3", "below", "msg 22 SWAP THEM",
+// "wait 1400", "poll", "counters", "pivot 16".
+std::vector<std::string> Describe(const std::vector<ScreenStep>& steps);
 
 // The messages of a run in order, as "column:text".
 std::vector<std::string> Messages(const std::vector<ScreenStep>& steps);
