@@ -57,6 +57,16 @@ TEST(SortSection, WelcomeMenuAndItsKeys) {
     EXPECT_EQ(run.Dump("back").rfind("mode: text\n", 0), 0u);
 }
 
+TEST(SortSection, TypedEntryEditsWithBackspaceAndEndsOnTheBreakKey) {
+    const auto run = RunHeadless(ToMenu + "\"1\" <F1> \"4\" <Backspace> \"7\" <Enter> \"12\" "
+                                          "screen typing <Ctrl-Break>");
+    EXPECT_EQ(run.status, 255);
+    const std::string dump = run.Dump("typing");
+    ExpectItem(dump, 3, 7, "7", 5);
+    ExpectItem(dump, 4, 4, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40", 9);
+    EXPECT_FALSE(ItemAtCell(dump, 3, 8)) << "the second number is not taken before its Enter";
+}
+
 TEST(SortSection, SortScreenOfEveryMethod) {
     struct Case {
         const char* title;
