@@ -47,18 +47,6 @@ int FindPivot(SortSession& session, int lo, int hi) {
     return result;
 }
 
-void HighlightRange(SortSession& session, int from, int to) {
-    for (int k = from; k <= to; ++k) {
-        Highlight(session, k);
-    }
-}
-
-void UnhighlightRange(SortSession& session, int from, int to) {
-    for (int k = from; k <= to; ++k) {
-        Unhighlight(session, k);
-    }
-}
-
 // The exchange at the head of a pass, with the pivot element tracked through it.
 bool ExchangeCursors(QuickRun& run, int i, int j) {
     SortSession& session = run.session;

@@ -24,6 +24,19 @@ enum Method : int {
 };
 constexpr int MethodCount = 8;
 
+// The titles of the sort screen, by method.
+constexpr std::string_view MethodTitles[MethodCount + 1] = {
+    "",
+    "SELECTION SORT",
+    "IMPROVED SELECTION SORT",
+    "INSERTION SORT",
+    "BUBBLESORT",
+    "COCKTAIL SHAKER",
+    "SHELLSORT",
+    "IMPROVED BUBBLESORT",
+    "QUICKSORT",
+};
+
 constexpr int BarUnitPx = 13;          // bar length per unit of value
 constexpr int QuickSortBarUnitPx = 12; // leaves room for the pivot label
 
