@@ -32,7 +32,8 @@ void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol, 
     toolkit::WriteCentred(1, title);
     toolkit::WriteAt(leftBracketCol, 1, colours::Black, colours::LightGreen, "\xB5");
     toolkit::WriteAt(rightBracketCol, 1, colours::Black, colours::LightGreen, "\xC6");
-    toolkit::WriteAt(22, 25, colours::Black, colours::Yellow, "Esc Exit  \x18 Scroll Up  \x19 Scroll Down");
+    toolkit::WriteAt(22, 25, colours::Black, colours::Yellow,
+                     "Esc Exit  \x18 Scroll Up  \x19 Scroll Down");
     toolkit::WriteAt(21, 25, colours::Black, colours::LightGreen, "\xB5");
     toolkit::WriteAt(58, 25, colours::Black, colours::LightGreen, "\xC6");
     toolkit::WriteAt(26, 25, colours::Black, colours::Magenta, "Exit");

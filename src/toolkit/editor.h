@@ -17,7 +17,7 @@ inline constexpr CodeSet RealChars =
 inline constexpr CodeSet DigitChars = CodeRange('0', '9');
 // Extended keys that end a form field: Alt-H, Up, Left, Right, Down.
 inline constexpr CodeSet FieldExitKeys = {keys::AltH, keys::Up, keys::Left, keys::Right,
-                                           keys::Down};
+                                          keys::Down};
 // End codes after which EditField keeps the old value: Esc, Alt-H.
 inline constexpr CodeSet CancelKeys = {keys::Esc, keys::AltH};
 

@@ -185,11 +185,11 @@ TEST(EditField, NothingIsWrittenPastTheFieldsEnd) {
         int maxLen;
     };
     const Case cases[] = {
-        {R"("123")", 3},                    // the last cell's trailing blank
-        {R"("123" <Backspace>)", 3},        // the blank at the cursor after a full field
-        {R"("12" <Backspace>)", 3},         // the cursor right after the field
+        {R"("123")", 3},             // the last cell's trailing blank
+        {R"("123" <Backspace>)", 3}, // the blank at the cursor after a full field
+        {R"("12" <Backspace>)", 3},  // the cursor right after the field
         {R"("1" <Backspace> "23")", 3},
-        {R"(<Backspace>)", 1},              // an empty one-cell field
+        {R"(<Backspace>)", 1}, // an empty one-cell field
         {R"("7" <Backspace> <Backspace>)", 1},
         {R"("123456789012")", 12},
     };
