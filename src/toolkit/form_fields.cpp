@@ -1,4 +1,5 @@
-// The input forms' field loop: the end keys of a field and the move between fields.
+// The input forms' field loop: the end keys of a field, the move between fields and the pass
+// over a form.
 #include "toolkit/form_fields.h"
 
 #include "toolkit/editor.h"
@@ -6,6 +7,8 @@
 
 namespace toolkit {
 
+namespace {
+// The end of an EditField with FieldExitKeys from its extExit and key.
 FieldEnd FieldEndOf(bool extExit, int key) {
     if (!extExit) {
         return key == keys::Esc ? FieldEnd::Esc : FieldEnd::Enter;
@@ -15,6 +18,7 @@ FieldEnd FieldEndOf(bool extExit, int key) {
     }
     return key == keys::Up || key == keys::Left ? FieldEnd::Previous : FieldEnd::Next;
 }
+} // namespace
 
 FieldEnd EditFormField(const FormField& field) {
     bool extExit = false;
@@ -34,6 +38,28 @@ int NextField(int field, int count, FieldEnd end) {
         return field < count ? field + 1 : 0;
     default:
         return field;
+    }
+}
+
+bool EditFormFields(std::span<const FormField> fields, const std::function<bool(int)>& accept,
+                    const QuitQuestion& quit, const std::function<void(int)>& help) {
+    const int count = static_cast<int>(fields.size());
+    int field = 1;
+    for (;;) {
+        const FieldEnd end =
+            EditUntilAccepted(fields[field - 1], [&accept, field] { return accept(field); });
+        if (end == FieldEnd::Esc) {
+            if (!AskYesNo(quit.col, quit.row, quit.prompt)) {
+                return false;
+            }
+        } else if (end == FieldEnd::Help) {
+            help(field);
+        } else {
+            field = NextField(field, count, end);
+            if (field == 0) {
+                return true;
+            }
+        }
     }
 }
 
