@@ -2,6 +2,10 @@
 // over a form.
 #include "toolkit/form_fields.h"
 
+#include <optional>
+
+#include "platform/colours.h"
+#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/keys.h"
 
@@ -61,6 +65,18 @@ bool EditFormFields(std::span<const FormField> fields, const std::function<bool(
             }
         }
     }
+}
+
+bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
+                  std::string_view message) {
+    const std::optional<float> converted = platform::TextToSingle(*field.text);
+    if (!converted) {
+        ShowMessage(messageCol, messageRow, platform::colours::Black, platform::colours::LightRed,
+                    FieldMessageMs, message);
+        return false;
+    }
+    value = *converted;
+    return true;
 }
 
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg) {

@@ -58,6 +58,15 @@ struct QuitQuestion {
 bool EditFormFields(std::span<const FormField> fields, const std::function<bool(int)>& accept,
                     const QuitQuestion& quit, const std::function<void(int)>& help);
 
+// How long a field's refusal stays on screen.
+constexpr int FieldMessageMs = 1000;
+
+// The accept step of a real field: value := the field's text as a single. A text that is no
+// number, or one beyond the single range (it would become infinite), is refused: message
+// shows at (messageCol, messageRow), light red on black, for FieldMessageMs.
+bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
+                  std::string_view message);
+
 // Writes each field's text at its place in bg/fg.
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg);
 

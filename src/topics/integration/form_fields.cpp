@@ -1,7 +1,6 @@
 // The form's four fields: where each stands, what it takes and how its text converts, and the
 // pass over them.
 #include <array>
-#include <optional>
 #include <string>
 
 #include "expr/expr.h"
@@ -12,6 +11,7 @@
 #include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
+#include "topics/formula_field.h"
 #include "topics/integration/form.h"
 
 namespace topics::integration {
@@ -20,7 +20,6 @@ namespace colours = platform::colours;
 
 namespace {
 constexpr int FieldCount = 4;
-constexpr int MessageMs = 1000;
 constexpr int LimitMessageCol = 30; // where a limit that does not convert is reported
 constexpr toolkit::QuitQuestion Quit = {68, 25, "Quit (Y/N)"};
 
@@ -37,28 +36,15 @@ std::array<toolkit::FormField, FieldCount> FieldsOf(IntegrationInput& input) {
 // Converts the field's text into its value; on failure shows why and returns false.
 bool ConvertField(const toolkit::FormField& f, int field, IntegrationInput& input) {
     if (field == 1) {
-        int err = 0;
-        expr::CompileExpression(err);
-        if (err != 0) {
-            toolkit::ShowMessage(7, 12, colours::Black, colours::LightRed, MessageMs,
-                                 expr::ExprErrorText(err));
-        }
-        return err == 0;
+        return AcceptFormula(7, 12);
     }
     if (field == FieldCount) {
         // At most three digits: the conversion cannot fail.
         input.Intervals = static_cast<int>(platform::TextToInt(*f.text).value_or(0));
         return true;
     }
-    // A limit must be a number a single real can hold.
-    const std::optional<float> value = platform::TextToSingle(*f.text);
-    if (!value) {
-        toolkit::ShowMessage(LimitMessageCol, f.row, colours::Black, colours::LightRed, MessageMs,
-                             "Invalid Input");
-        return false;
-    }
-    (field == 2 ? input.Lower : input.Upper) = *value;
-    return true;
+    float& limit = field == 2 ? input.Lower : input.Upper;
+    return toolkit::AcceptSingle(f, limit, LimitMessageCol, f.row, "Invalid Input");
 }
 } // namespace
 

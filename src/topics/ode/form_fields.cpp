@@ -1,7 +1,6 @@
 // The form's five fields: where each stands, what it takes and how its text converts, their
 // texts as drawn, and the pass over them.
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
+#include "topics/formula_field.h"
 #include "topics/ode/form.h"
 
 namespace topics::ode {
@@ -21,7 +21,6 @@ namespace colours = platform::colours;
 
 namespace {
 constexpr int FieldCount = 5;
-constexpr int MessageMs = 1000;
 constexpr toolkit::QuitQuestion Quit = {65, 24, "Quit(Y/N)"};
 
 // Fields 1..FieldCount in this order: F'(X,Y), X-Low, X-High, Y0, # Intervals.
@@ -43,27 +42,13 @@ float& NumberOf(int field, OdeInput& input) {
 // does not convert.
 bool ConvertField(const toolkit::FormField& f, int field, OdeInput& input) {
     if (field == 1) {
-        int err = 0;
-        expr::CompileExpression(err);
-        if (err != 0) {
-            toolkit::ShowMessage(7, 12, colours::Black, colours::LightRed, MessageMs,
-                                 expr::ExprErrorText(err));
-        }
-        return err == 0;
+        return AcceptFormula(7, 12);
     }
     if (field == FieldCount) {
         input.Intervals = static_cast<int>(platform::TextToInt(*f.text).value_or(0));
         return true; // three digits always convert
     }
-    // A number beyond the single range would become infinite: it is refused as well.
-    const std::optional<float> value = platform::TextToSingle(*f.text);
-    if (!value) {
-        toolkit::ShowMessage(25, f.row, colours::Black, colours::LightRed, MessageMs,
-                             "Invalid input");
-        return false;
-    }
-    NumberOf(field, input) = *value;
-    return true;
+    return toolkit::AcceptSingle(f, NumberOf(field, input), 25, f.row, "Invalid input");
 }
 
 // A field text filling its field, so the grey box shows the field's whole width.

@@ -1,17 +1,16 @@
 // The form's four fields: where each stands, what it takes and how its text converts, and the
 // pass over them.
 #include <array>
-#include <optional>
 #include <string>
 
 #include "expr/expr.h"
 #include "help/help.h"
 #include "platform/colours.h"
-#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
+#include "topics/formula_field.h"
 #include "topics/roots/form.h"
 
 namespace topics::roots {
@@ -20,7 +19,6 @@ namespace colours = platform::colours;
 
 namespace {
 constexpr int FieldCount = 4;
-constexpr int MessageMs = 1000;
 constexpr toolkit::QuitQuestion Quit = {65, 25, "Quit (Y/N)"};
 
 // Fields 1..FieldCount in this order: the formula, X-Low, X-High, Precision.
@@ -40,23 +38,9 @@ float& NumberOf(int field, RootInput& input) {
 // Compiles the formula or converts a number; shows the reason for one second when it fails.
 bool ConvertField(const toolkit::FormField& f, int field, RootInput& input) {
     if (field == 1) {
-        int err = 0;
-        expr::CompileExpression(err);
-        if (err != 0) {
-            toolkit::ShowMessage(7, 12, colours::Black, colours::LightRed, MessageMs,
-                                 expr::ExprErrorText(err));
-        }
-        return err == 0;
+        return AcceptFormula(7, 12);
     }
-    // A number beyond the single range would become infinite: it is refused as well.
-    const std::optional<float> value = platform::TextToSingle(*f.text);
-    if (!value) {
-        toolkit::ShowMessage(25, f.row, colours::Black, colours::LightRed, MessageMs,
-                             "Invalid Input");
-        return false;
-    }
-    NumberOf(field, input) = *value;
-    return true;
+    return toolkit::AcceptSingle(f, NumberOf(field, input), 25, f.row, "Invalid Input");
 }
 } // namespace
 
