@@ -138,6 +138,32 @@ TEST(FormFields, TheQuitQuestionStandsAtItsPlace) {
     EXPECT_EQ(pc.TextAt(65, 24, 9), std::string(9, ' '));
 }
 
+TEST(FormFields, ARealFieldTakesSinglesOnly) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        float value; // 7 stays after a refusal
+    };
+    const Case cases[] = {{"2.5", true, 2.5f}, {"-1E3", true, -1000}, {"1E39", false, 7},
+                          {"1.2.3", false, 7}, {"", false, 7}};
+    for (const Case& c : cases) {
+        VirtualPc pc("screen refused"); // taken at the beep, the message on screen
+        text = c.text;
+        float value = 7;
+        EXPECT_EQ(toolkit::AcceptSingle(Field, value, 25, 14, "Invalid Input"), c.accepted)
+            << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        if (!c.accepted) {
+            // The message stands at its place in light red for a second, then goes.
+            const std::string refused = pc.Host().Screens().at("refused");
+            EXPECT_EQ(testing_support::DumpCellRow(refused, 14).substr(24, 13), "Invalid Input")
+                << c.text;
+            EXPECT_EQ(testing_support::DumpAttr(refused, 25, 14), 0x0C) << c.text;
+            EXPECT_EQ(pc.TextAt(25, 14, 13), std::string(13, ' ')) << c.text;
+        }
+    }
+}
+
 TEST(FormFields, TextsWrittenAtTheirFieldsInTheGivenColours) {
     VirtualPc pc;
     std::string formula = "x^2";
