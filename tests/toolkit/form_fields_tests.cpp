@@ -144,8 +144,11 @@ TEST(FormFields, ARealFieldTakesSinglesOnly) {
         bool accepted;
         float value; // 7 stays after a refusal
     };
-    const Case cases[] = {{"2.5", true, 2.5f}, {"-1E3", true, -1000}, {"1E39", false, 7},
-                          {"1.2.3", false, 7}, {"", false, 7}};
+    const Case cases[] = {{"2.5", true, 2.5f},
+                          {"-1E3", true, -1000},
+                          {"1E39", false, 7},
+                          {"1.2.3", false, 7},
+                          {"", false, 7}};
     for (const Case& c : cases) {
         VirtualPc pc("screen refused"); // taken at the beep, the message on screen
         text = c.text;
