@@ -34,7 +34,7 @@ void DrawIntegrationForm() {
     toolkit::WriteAt(13, 18, colours::Black, BracketFg, "[   ]");
 }
 
-void WriteInitialFields() {
+void WriteEntryTexts() {
     toolkit::WriteAt(7, 11, EntryBg, EntryFg, expr::FormulaText);
     toolkit::WriteAt(14, 14, EntryBg, EntryFg, "0           ");
     toolkit::WriteAt(14, 16, EntryBg, EntryFg, "0           ");

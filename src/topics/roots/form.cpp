@@ -1,14 +1,10 @@
 // The form's drawing and the fields as they stand on entry.
 #include "topics/roots/form.h"
 
-#include <cstdint>
 #include <string>
 
-#include "expr/expr.h"
 #include "platform/colours.h"
 #include "platform/console.h"
-#include "plot/plot.h"
-#include "toolkit/metrics.h"
 #include "toolkit/screen.h"
 
 namespace topics::roots {
@@ -21,16 +17,6 @@ constexpr int BracketFg = colours::White;
 constexpr int EntryBg = colours::LightGreen; // shown green: a background keeps three bits
 constexpr int EntryFg = colours::White;
 } // namespace
-
-void EnterRootForm() {
-    expr::FormulaText.clear();
-    DrawRootForm();
-    plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
-    toolkit::WriteAt(7, 11, EntryBg, EntryFg, std::string(60, ' '));
-    toolkit::WriteAt(9, 14, EntryBg, EntryFg, "0           ");
-    toolkit::WriteAt(9, 16, EntryBg, EntryFg, "0           ");
-    toolkit::WriteAt(12, 18, EntryBg, EntryFg, "0        ");
-}
 
 void DrawRootForm() {
     platform::console::SetTextBackground(colours::Black);
@@ -47,6 +33,13 @@ void DrawRootForm() {
     toolkit::WriteAt(8, 16, colours::Black, BracketFg, "[            ]");
     toolkit::WriteAt(1, 18, colours::Black, LabelFg, "Precision");
     toolkit::WriteAt(11, 18, colours::Black, BracketFg, "[         ]");
+}
+
+void WriteEntryTexts() {
+    toolkit::WriteAt(7, 11, EntryBg, EntryFg, std::string(60, ' '));
+    toolkit::WriteAt(9, 14, EntryBg, EntryFg, "0           ");
+    toolkit::WriteAt(9, 16, EntryBg, EntryFg, "0           ");
+    toolkit::WriteAt(12, 18, EntryBg, EntryFg, "0        ");
 }
 
 } // namespace topics::roots

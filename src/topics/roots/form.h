@@ -21,10 +21,10 @@ struct RootInput {
     bool CanSolve = false;
 };
 
-// The entry: an empty formula, the form drawn with its fields as on entry.
-void EnterRootForm();
 // Clears the screen and draws the frame, the title, the labels and the field brackets.
 void DrawRootForm();
+// The fields as they stand on entry: 60 blanks for the formula, "0" in the three numbers.
+void WriteEntryTexts();
 // The formula and the three number texts at their fields in bg/fg.
 void WriteFieldTexts(RootInput& input, int bg, int fg);
 

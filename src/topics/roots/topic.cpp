@@ -1,8 +1,13 @@
 // The root-finding topic: the form, its check, and the action bar, until the user quits.
 #include "topics/roots/roots.h"
 
+#include <cstdint>
+
+#include "expr/expr.h"
 #include "platform/colours.h"
+#include "plot/plot.h"
 #include "toolkit/editor.h"
+#include "toolkit/metrics.h"
 #include "topics/roots/actions.h"
 #include "topics/roots/form.h"
 
@@ -12,7 +17,10 @@ bool Plotted = false;
 
 void RunRootFinding() {
     RootInput input;
-    EnterRootForm();
+    expr::FormulaText.clear();
+    plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
+    DrawRootForm();
+    WriteEntryTexts();
     for (;;) {
         if (!EditRootForm(input)) {
             return;
