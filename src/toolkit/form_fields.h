@@ -67,7 +67,25 @@ constexpr int FieldMessageMs = 1000;
 bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
                   std::string_view message);
 
+// A label or bracket of a form's picture: text at (col, row) in fg on black.
+struct FormText {
+    int col;
+    int row;
+    int fg;
+    std::string_view text;
+};
+
+// The picture of a formula form: the screen cleared to black, the solid light green frame
+// from (1, 1) to (79, 7) with title centred on row 4, then each of texts.
+void DrawFormPicture(std::string_view title, std::span<const FormText> texts);
+
 // Writes each field's text at its place in bg/fg.
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg);
+// The same with each text filled with blanks to its field's length, so that bg shows the
+// whole field.
+void WriteFilledFieldTexts(std::span<const FormField> fields, int bg, int fg);
+// The fields as a form shows them on entry, filled in bg/fg: the first field's own text (the
+// formula), "0" in every other field whatever its text.
+void WriteEntryFields(std::span<const FormField> fields, int bg, int fg);
 
 } // namespace toolkit
