@@ -88,14 +88,18 @@ bool AcceptSingle(const FormField& field, float& value, int messageCol, int mess
     return true;
 }
 
-void DrawFormPicture(std::string_view title, std::span<const FormText> texts) {
+void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
+                     std::span<const FormText> brackets) {
     platform::console::SetTextBackground(colours::Black);
     platform::console::SetTextColour(colours::Black);
     platform::console::ClearScreen();
     DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
     WriteCentred(4, title);
-    for (const FormText& text : texts) {
-        WriteAt(text.col, text.row, colours::Black, text.fg, text.text);
+    for (const FormText& label : labels) {
+        WriteAt(label.col, label.row, colours::Black, FormLabelColour, label.text);
+    }
+    for (const FormText& bracket : brackets) {
+        WriteAt(bracket.col, bracket.row, colours::Black, FormBracketColour, bracket.text);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "toolkit/code_set.h"
 #include "toolkit/screen.h"
 
@@ -67,17 +68,21 @@ constexpr int FieldMessageMs = 1000;
 bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
                   std::string_view message);
 
-// A label or bracket of a form's picture: text at (col, row) in fg on black.
+// A label or a field's brackets in a form's picture: text at (col, row).
 struct FormText {
     int col;
     int row;
-    int fg;
     std::string_view text;
 };
 
+// The colours of a form's labels and brackets, on black.
+constexpr int FormLabelColour = platform::colours::LightMagenta;
+constexpr int FormBracketColour = platform::colours::White;
+
 // The picture of a formula form: the screen cleared to black, the solid light green frame
-// from (1, 1) to (79, 7) with title centred on row 4, then each of texts.
-void DrawFormPicture(std::string_view title, std::span<const FormText> texts);
+// from (1, 1) to (79, 7) with title centred on row 4, then the labels and the brackets.
+void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
+                     std::span<const FormText> brackets);
 
 // Writes each field's text at its place in bg/fg.
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg);

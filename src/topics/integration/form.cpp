@@ -1,30 +1,22 @@
 // The form's picture: frame, title, labels and field brackets.
 #include "topics/integration/form.h"
 
-#include "platform/colours.h"
 #include "toolkit/form_fields.h"
 
 namespace topics::integration {
 
 namespace {
-constexpr int LabelFg = platform::colours::LightMagenta;
-constexpr int BracketFg = platform::colours::White;
-
-constexpr toolkit::FormText Picture[] = {
-    {1, 11, LabelFg, "F(x)"},
-    {6, 11, BracketFg, "["},
-    {67, 11, BracketFg, "]"},
-    {1, 14, LabelFg, "Lower Limit"},
-    {13, 14, BracketFg, "[            ]"},
-    {1, 16, LabelFg, "Upper Limit"},
-    {13, 16, BracketFg, "[            ]"},
-    {1, 18, LabelFg, "# Intervals"},
-    {13, 18, BracketFg, "[   ]"},
-};
+constexpr toolkit::FormText Labels[] = {
+    {1, 11, "F(x)"}, {1, 14, "Lower Limit"}, {1, 16, "Upper Limit"}, {1, 18, "# Intervals"}};
+constexpr toolkit::FormText Brackets[] = {{6, 11, "["},
+                                          {67, 11, "]"},
+                                          {13, 14, "[            ]"},
+                                          {13, 16, "[            ]"},
+                                          {13, 18, "[   ]"}};
 } // namespace
 
 void DrawIntegrationForm() {
-    toolkit::DrawFormPicture("N U M E R I C A L    I N T E G R A T I O N", Picture);
+    toolkit::DrawFormPicture("N U M E R I C A L    I N T E G R A T I O N", Labels, Brackets);
 }
 
 } // namespace topics::integration
