@@ -1,6 +1,6 @@
-// The field loop the input forms share: a field's place, what it accepts and its text; one
-// field edited until it is left, the field that follows the key that left it, and one pass
-// over a whole form.
+// What the input forms share: a field's place, what it accepts and its text; one field edited
+// until it is left, the field that follows the key that left it, one pass over a whole form,
+// the accept step of a real field, and the form's picture and field texts.
 #pragma once
 
 #include <functional>
