@@ -1,0 +1,16 @@
+// The 8-character form of a coefficient in the grid.
+#pragma once
+
+#include <string>
+
+namespace topics::linear {
+
+constexpr int CellWidth = 8;
+
+// Exactly 8 characters: "       0" for zero; fixed form, right-aligned without trailing
+// zeros and cut (not rounded) from the 10-digit conversion, while the decimal exponent E of x
+// lies in -4..7 (x > 0) or -3..6 (x < 0); otherwise " d.dE+xx" with two significant digits.
+// INF, -INF and NAN right-aligned.
+std::string FormatCell(float x);
+
+} // namespace topics::linear
