@@ -1,8 +1,10 @@
-// The cell form is cut from the 10-digit scientific text of the value, so a cell never shows
-// a digit the scientific form would not.
+// The 8-character cell form of a coefficient, cut from ten significant digits of the decimal
+// the single stands for: the shortest one that converts back to it, padded with zeros. The
+// digits of its exact binary value would show 0.7 as 0.699999 and 0.001234 as 0.001233.
 #include "topics/linear/cell_format.h"
 
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -11,8 +13,8 @@
 namespace topics::linear {
 
 namespace {
-constexpr int ConversionWidth = 18; // " d.dddddddddE+xxxx": ten significant digits
-constexpr int ShortWidth = 10;      // " d.dE+xxxx": two significant digits
+constexpr std::size_t SignificantDigits = 10;
+constexpr int ShortWidth = 10; // " d.dE+xxxx": two significant digits
 constexpr std::string_view LeadingZeros = "0.000000";
 
 struct Conversion {
@@ -21,12 +23,32 @@ struct Conversion {
     int exponent;
 };
 
+// x finite and not zero.
 Conversion Convert(float x) {
-    const std::string text = toolkit::FormatReal(x, ConversionWidth, -1);
-    assert(text.size() == ConversionWidth && text[2] == '.' && text[12] == 'E');
-    const int magnitude = std::stoi(text.substr(14));
-    return {text[0] == '-', text.substr(1, 1) + text.substr(3, 9),
-            text[13] == '-' ? -magnitude : magnitude};
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                      std::chars_format::scientific); // "-d.ddde-xx"
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    Conversion c{text.front() == '-', {}, 0};
+    if (c.negative) {
+        text.remove_prefix(1);
+    }
+    const std::size_t e = text.find('e');
+    for (const char ch : text.substr(0, e)) {
+        if (ch != '.') {
+            c.digits += ch;
+        }
+    }
+    assert(c.digits.size() <= SignificantDigits);
+    c.digits.resize(SignificantDigits, '0');
+    std::string_view exponent = text.substr(e + 1);
+    const bool negativeExponent = exponent.front() == '-';
+    exponent.remove_prefix(1);
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), c.exponent);
+    if (negativeExponent) {
+        c.exponent = -c.exponent;
+    }
+    return c;
 }
 
 bool InFixedRange(const Conversion& c) {
