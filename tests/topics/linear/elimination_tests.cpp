@@ -58,6 +58,21 @@ std::string CellIn(const std::string& dump, const GridLayout& g, int i, int j) {
 
 std::string StepScreens(int last) { return linear_scenario::StepScreens("p", last); }
 
+TEST(Elimination, SetUpAndThePivotShownExactly) {
+    Solved s({{0.1f, 1, 1}, {0.05f, 1, 2}}, "screen first <Esc>");
+    const std::string& first = s.Screen("first");
+    EXPECT_EQ(At(first, 1, 25, 56), "Esc Menu  (0..9,+/-) Select Speed  Current Speed is : 5 ");
+    const int colours[][2] = {{1, Yellow}, {5, 0x05}, {11, Yellow}, {22, 0x05}, {36, Yellow}};
+    for (const auto& [col, attr] : colours) {
+        EXPECT_EQ(DumpAttr(first, col, 25), attr) << col;
+    }
+    EXPECT_EQ(At(first, 29, 16, 22), "?Gaussian Elimination?");
+    // The single nearest 0.1, converted exactly.
+    EXPECT_EQ(At(first, 23, MessageRow2, 39), "Pivot : A[1,1] = 1.00000001490116E-0001");
+    EXPECT_EQ(CellIn(first, s.grid, 1, 1), "     0.1");
+    EXPECT_EQ(DumpAttr(first, CellColumn(s.grid, 1), 12), Highlight);
+}
+
 TEST(Elimination, ZeroRowSwitchedCellByCell) {
     // 0x + 1y = 1, 1x + 1y = 2: row 2 becomes the pivot row.
     Solved s({{0, 1, 1}, {1, 1, 2}}, StepScreens(24) + "screen prompt \"S\" screen box <Enter>");
