@@ -2,6 +2,7 @@
 // under the grid, and the eight keys that move through the grid with wrap-around.
 #include "topics/linear/editor.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 

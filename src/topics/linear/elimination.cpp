@@ -4,6 +4,7 @@
 #include "topics/linear/elimination.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "platform/colours.h"
