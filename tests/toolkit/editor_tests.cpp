@@ -226,7 +226,9 @@ TEST(WaitKeyGraphics, WritesAtTheTextCellInTheGraphicsColourAndKeepsIt) {
     platform::graph::Initialise(driver, mode, "");
     platform::graph::SetColour(14);
     toolkit::WaitKeyGraphics(62, 24, 0, 12, "Press a key");
-    EXPECT_EQ(pc.GraphicsText(), "496 456 14 default 1 \"Press a key\"\n");
+    EXPECT_EQ(
+        testing_support::GraphicsItems(pc.Dump()),
+        std::vector<testing_support::GraphicsItem>({{496, 456, 14, "default", 1, "Press a key"}}));
     EXPECT_EQ(console::ReadKey(), 'k');
 }
 
