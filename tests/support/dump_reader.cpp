@@ -178,6 +178,11 @@ std::string TextAtCell(const std::string& dump, int col, int row) {
     return item ? item->text : std::string();
 }
 
+int ColourAtCell(const std::string& dump, int col, int row) {
+    const std::optional<GraphicsItem> item = ItemAtCell(dump, col, row);
+    return item ? item->colour : -1;
+}
+
 std::optional<GraphicsItem> ItemAtConsoleCell(const std::string& dump, int col, int row) {
     return LastItem(dump, [&](const GraphicsItem& item) {
         return item.font == "bios" && item.x == (col - 1) * ConsoleCellWidth &&

@@ -52,8 +52,9 @@ std::string TextAtPixel(const std::string& dump, int x, int y);
 // The item in a graphics font written last at cell (col, row) of the 80 x 25 grid of graphics
 // text (8 x 19 pixels, counted from 0 as the panels place their texts).
 std::optional<GraphicsItem> ItemAtCell(const std::string& dump, int col, int row);
-// Its text, "" when there is none.
+// Its text ("" when there is none) and colour (-1).
 std::string TextAtCell(const std::string& dump, int col, int row);
+int ColourAtCell(const std::string& dump, int col, int row);
 // The console text written last at text cell (col, row) of the graphics screen (8 x 16
 // pixels, counted from 1).
 std::optional<GraphicsItem> ItemAtConsoleCell(const std::string& dump, int col, int row);
