@@ -15,7 +15,7 @@ namespace {
 using testing_support::CompileFormula;
 using testing_support::GraphicsItem;
 using testing_support::ItemAt;
-using testing_support::TextAtPixel;
+using testing_support::TextOf;
 namespace graph = platform::graph;
 
 class PlotTest : public testing_support::GraphicsFixture {
@@ -32,7 +32,7 @@ protected:
     }
 
     // The text of the graphics text item at pixel (x, y) now.
-    std::string TextAt(int x, int y) { return TextAtPixel(pc_->Dump(), x, y); }
+    std::string TextAt(int x, int y) { return TextOf(ItemAt(pc_->Dump(), x, y)); }
 };
 
 TEST_F(PlotTest, SineOverOneTurn) {

@@ -158,13 +158,12 @@ std::vector<GraphicsItem> GraphicsItems(const std::string& dump) {
     return items;
 }
 
-std::optional<GraphicsItem> ItemAt(const std::string& dump, int x, int y) {
-    return LastItem(dump, [&](const GraphicsItem& item) { return item.x == x && item.y == y; });
+std::string TextOf(const std::optional<GraphicsItem>& item) {
+    return item ? item->text : std::string();
 }
 
-std::string TextAtPixel(const std::string& dump, int x, int y) {
-    const std::optional<GraphicsItem> item = ItemAt(dump, x, y);
-    return item ? item->text : std::string();
+std::optional<GraphicsItem> ItemAt(const std::string& dump, int x, int y) {
+    return LastItem(dump, [&](const GraphicsItem& item) { return item.x == x && item.y == y; });
 }
 
 std::optional<GraphicsItem> ItemAtCell(const std::string& dump, int col, int row) {
@@ -174,8 +173,7 @@ std::optional<GraphicsItem> ItemAtCell(const std::string& dump, int col, int row
 }
 
 std::string TextAtCell(const std::string& dump, int col, int row) {
-    const std::optional<GraphicsItem> item = ItemAtCell(dump, col, row);
-    return item ? item->text : std::string();
+    return TextOf(ItemAtCell(dump, col, row));
 }
 
 int ColourAtCell(const std::string& dump, int col, int row) {

@@ -46,9 +46,10 @@ std::ostream& operator<<(std::ostream& os, const GraphicsItem& item);
 
 // The visible items in the dump's order (top to bottom, left to right, then as written).
 std::vector<GraphicsItem> GraphicsItems(const std::string& dump);
-// The item written last with its top-left pixel at (x, y), and its text ("" for none).
+// The text of an item found below, "" for none.
+std::string TextOf(const std::optional<GraphicsItem>& item);
+// The item written last with its top-left pixel at (x, y).
 std::optional<GraphicsItem> ItemAt(const std::string& dump, int x, int y);
-std::string TextAtPixel(const std::string& dump, int x, int y);
 // The item in a graphics font written last at cell (col, row) of the 80 x 25 grid of graphics
 // text (8 x 19 pixels, counted from 0 as the panels place their texts).
 std::optional<GraphicsItem> ItemAtCell(const std::string& dump, int col, int row);
