@@ -5,7 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "support/headless_run.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/editor.h"
 
