@@ -153,9 +153,9 @@ TEST(MainMenu, TheReadmeExampleScriptWalksTheMenu) {
     EXPECT_EQ(testing_support::RowFrom(run.Dump("exit-item"), 1, 25),
               std::string(33, ' ') + "Return to DOS");
     // "Exit" ends the program with a clear screen.
-    const std::string final = run.Dump("final");
+    const std::string closing = run.Dump("final");
     for (int row = 1; row <= 25; ++row) {
-        EXPECT_EQ(testing_support::RowFrom(final, 1, row), "") << "row " << row;
+        EXPECT_EQ(testing_support::RowFrom(closing, 1, row), "") << "row " << row;
     }
 }
 
