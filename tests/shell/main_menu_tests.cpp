@@ -23,7 +23,7 @@ TEST(MainMenu, TitleScreenLayout) {
     const std::string dump = run.Dump("title");
     ASSERT_NE(dump, "");
     EXPECT_TRUE(run.HasPng("title"));
-    EXPECT_EQ(dump.rfind("mode: text\n", 0), 0u);
+    EXPECT_TRUE(testing_support::IsTextDump(dump));
     // Solid frame from (6,1) to (75,8) in light green: full blocks at the corners,
     // upper half blocks along the top, lower half blocks along the bottom.
     EXPECT_EQ(DumpTextRow(dump, 1).substr(0, 5), "     ");
@@ -196,7 +196,7 @@ TEST(StartUp, GraphicsFailures) {
         if (c.lines.empty()) {
             // A failed attempt leaves the display in text mode: the dialogue shows there.
             const std::string prompt = run.Dump("prompt");
-            EXPECT_EQ(prompt.rfind("mode: text\n", 0), 0u);
+            EXPECT_TRUE(testing_support::IsTextDump(prompt));
             const std::string expected[] = {
                 "Graphics error: Driver for the display not found",
                 "Enter full path to graphics driver or type <Ctrl-Break> to quit:",
