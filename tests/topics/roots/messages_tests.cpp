@@ -10,14 +10,6 @@ namespace {
 using testing_support::RowFrom;
 using testing_support::RunHeadless;
 
-std::string Repeat(const std::string& text, int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i) {
-        out += text;
-    }
-    return out;
-}
-
 TEST(RootFormMessages, EveryFormulaErrorAsTheFormShowsIt) {
     struct Case {
         std::string formula;
@@ -28,7 +20,7 @@ TEST(RootFormMessages, EveryFormulaErrorAsTheFormShowsIt) {
         {"(X", "Unmatched Parentheses", false},
         {"X^", "Unrecognizable Expression or Wrong Syntax", false},
         {"", "No Expression", false},
-        {"-X" + Repeat("+X", 19), "Symbol String Too Long", false}, // 40 codes
+        {"-X+X+X+X+X+X+X+X+X+X+X+X+X+X+X+X+X+X+X+X", "Symbol String Too Long", false}, // 40 codes
         {"1/X", "Attempt to Divide by Zero", true},
         {"ROUND(40000)", "Integer Value Out of Range +/- 32768", true},
         {"1E30*1E30", "Float Value Out of Range 1e(+/-)38", true},
