@@ -37,10 +37,6 @@ protected:
         end_ = Screen("end");
     }
 
-    int GreenIn(int left, int top, int right, int bottom) const {
-        return Count(Green, left, top, right, bottom);
-    }
-
     struct Pixel {
         std::int16_t x = 0;
         std::int16_t y = 0;
@@ -66,7 +62,7 @@ TEST_F(Replay, DecreasingSolutionRisesFromTheBottomToTheTop) {
         // The segment passes through its middle (within a pixel of the line).
         const int midX = (a.x + b.x) / 2;
         const int midY = (a.y + b.y) / 2;
-        EXPECT_GT(GreenIn(midX, midY - 1, midX, midY + 1), 0) << "segment " << i;
+        EXPECT_GT(Count(Green, midX, midY - 1, midX, midY + 1), 0) << "segment " << i;
     }
     for (int i = 2; i <= 4; ++i) {
         const Pixel p = PixelOf(i);
@@ -85,9 +81,9 @@ TEST_F(Replay, CirclesAtTheCornersAreCutAtThePlottingArea) {
     EXPECT_EQ(first.y, PlotHeight);
     EXPECT_EQ(last.x, PlotWidth + 1);
     // Only the frame's tick marks lie outside the area near the two corner points.
-    EXPECT_EQ(GreenIn(1, PlotHeight + 1, 6, PlotHeight + 5), 0);
-    EXPECT_EQ(GreenIn(PlotWidth + 1, 1, PlotWidth + 6, 6), 0);
-    EXPECT_GT(GreenIn(PlotWidth - 5, 1, PlotWidth - 1, 6), 0);     // the circle's inner half
+    EXPECT_EQ(Count(Green, 1, PlotHeight + 1, 6, PlotHeight + 5), 0);
+    EXPECT_EQ(Count(Green, PlotWidth + 1, 1, PlotWidth + 6, 6), 0);
+    EXPECT_GT(Count(Green, PlotWidth - 5, 1, PlotWidth - 1, 6), 0); // the circle's inner half
 }
 
 TEST_F(Replay, PointsOutsideTheWindowAreClippedAtThePlottingArea) {
@@ -96,8 +92,8 @@ TEST_F(Replay, PointsOutsideTheWindowAreClippedAtThePlottingArea) {
     Run("X-1", false, 0, 4, 0, 4);
     EXPECT_EQ(plot::Samples[2].Y, -0.5f);
     EXPECT_GT(PixelOf(2).y, PlotHeight + 40);
-    EXPECT_EQ(GreenIn(0, PlotHeight + 6, PlotWidth, PlotHeight + 20), 0);
-    EXPECT_EQ(GreenIn(0, PlotHeight + 30, PlotWidth, PlotHeight + 66), 0);
+    EXPECT_EQ(Count(Green, 0, PlotHeight + 6, PlotWidth, PlotHeight + 20), 0);
+    EXPECT_EQ(Count(Green, 0, PlotHeight + 30, PlotWidth, PlotHeight + 66), 0);
     // The point at 0 sits on the bottom edge: the upper half of its circle shows.
     const Pixel p3 = PixelOf(3);
     EXPECT_EQ(p3.y, PlotHeight);
@@ -110,7 +106,7 @@ TEST_F(Replay, SolutionEndingWhereItStartedIsDrawnAcrossTheMiddle) {
     const int row = PixelOf(1).y;
     EXPECT_GT(row, PlotHeight / 4);
     EXPECT_LT(row, PlotHeight * 3 / 4);
-    EXPECT_EQ(GreenIn(20, row, PlotWidth - 20, row), PlotWidth - 39);
+    EXPECT_EQ(Count(Green, 20, row, PlotWidth - 20, row), PlotWidth - 39);
     EXPECT_EQ(TextAtCell(end_, 61, 10), " 1.00000E+0000"); // Yn of the final point
     EXPECT_EQ(TextAtCell(end_, 60, 13), " 0.00000E+0000"); // F' there
 }
