@@ -221,9 +221,7 @@ TEST(WaitAnyKey, ShowsThePromptTakesBothCodesAndClearsTheLine) {
 
 TEST(WaitKeyGraphics, WritesAtTheTextCellInTheGraphicsColourAndKeepsIt) {
     VirtualPc pc("<Down> \"k\"");
-    int driver = platform::graph::Detect;
-    int mode = 0;
-    platform::graph::Initialise(driver, mode, "");
+    pc.EnterGraphics();
     platform::graph::SetColour(14);
     toolkit::WaitKeyGraphics(62, 24, 0, 12, "Press a key");
     EXPECT_EQ(
