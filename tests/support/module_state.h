@@ -1,10 +1,8 @@
 // The program's modules keep shared state that outlives a visit (the screen metrics, the speed
 // rating, the saved cursor, the samples and the compiled formula), and all cases of a test
 // program share one process: each case's fixture puts it back as at program start. Header
-// only, so that a test program links just the modules it names.
+// only: a test program that calls these links the three modules, and no other has to.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 
