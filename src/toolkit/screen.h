@@ -32,6 +32,8 @@ void SetCursorShape(int start, int end);
 void CursorOff();
 void CursorOn();    // underline cursor, lines 6 to 7
 void SaveTextCursor();
+// The saved position back to (1, 1), as at program start.
+void ForgetTextCursor();
 // Back to text mode unless the display is already there, then the cursor to the position
 // remembered by SaveTextCursor.
 void BackToText();

@@ -183,7 +183,7 @@ TEST_F(GraphTest, FillsAndClearsRemoveTheTextItemsTheyMeet) {
     };
     for (const Case& c : cases) {
         g::SetViewport(0, 0, 639, 479, true);
-        platform::ClearTextItems(machine->display);
+        platform::ClearTextItems(pc.Machine().display);
         g::DrawText(10, 10, "ABC");    // box 10..33 x 10..17
         g::DrawText(10, 100, "DEF");   // box 10..33 x 100..107
         c.action();

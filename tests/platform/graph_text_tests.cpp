@@ -49,7 +49,7 @@ TEST_F(GraphTest, EveryTextCallRecordsOneItemInScreenPixels) {
         {TextFont::Gothic, 3, 10, "Binary Search"},
     };
     for (const Case& c : cases) {
-        platform::ClearTextItems(machine->display);
+        platform::ClearTextItems(pc.Machine().display);
         g::SetViewport(8, 19, 639, 479, true);
         g::SetColour(c.colour);
         g::SetTextFont(c.font, c.size);

@@ -5,7 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "support/headless_run.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/editor.h"
 
@@ -253,12 +253,12 @@ TEST(WaitAnyKey, ShowsThePromptTakesBothCodesAndClearsTheLine) {
 
 TEST(WaitKeyGraphics, WritesAtTheTextCellInTheGraphicsColourAndKeepsIt) {
     VirtualPc pc("<Down> \"k\"");
-    int driver = platform::graph::Detect;
-    int mode = 0;
-    platform::graph::Initialise(driver, mode, "");
+    pc.EnterGraphics();
     platform::graph::SetColour(14);
     toolkit::WaitKeyGraphics(62, 24, 0, 12, "Press a key");
-    EXPECT_EQ(pc.GraphicsText(), "496 456 14 default 1 \"Press a key\"\n");
+    EXPECT_EQ(
+        testing_support::GraphicsItems(pc.Dump()),
+        std::vector<testing_support::GraphicsItem>({{496, 456, 14, "default", 1, "Press a key"}}));
     EXPECT_EQ(console::ReadKey(), 'k');
 }
 
