@@ -3,6 +3,7 @@
 #include "topics/integration/integration.h"
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
+#include "topics/series/series.h"
 
 namespace shell {
 
@@ -13,7 +14,7 @@ const TopicEntry TopicEntries[TopicCount + 1] = {
     topics::ode::RunDifferentialEquations,  // 3 Differential Equations
     nullptr,  // 4 Gaussian Elimination
     nullptr,  // 5 Sorting Techniques
-    nullptr,  // 6 Series Convergence
+    topics::series::RunSeriesConvergence,  // 6 Series Convergence
     nullptr,  // 7 Searching Technique
 };
 
