@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/code_set.h"
+#include "toolkit/keys.h"
 
 namespace toolkit {
 
@@ -15,9 +16,10 @@ inline constexpr CodeSet RealChars =
     CodeRange('0', '9') | CodeSet{'+', '-', '.', 'E', 'e'};
 inline constexpr CodeSet DigitChars = CodeRange('0', '9');
 // Extended keys that end a form field: Alt-H, Up, Left, Right, Down.
-inline constexpr CodeSet FieldExitKeys = {35, 72, 75, 77, 80};
+inline constexpr CodeSet FieldExitKeys = {keys::AltH, keys::Up, keys::Left, keys::Right,
+                                          keys::Down};
 // End codes after which EditField keeps the old value: Esc, Alt-H.
-inline constexpr CodeSet CancelKeys = {27, 35};
+inline constexpr CodeSet CancelKeys = {keys::Esc, keys::AltH};
 
 // Edits a new text of at most maxLen characters (1..60) at (col, row), starting empty. Ends
 // on Enter, Esc, an extended key in exitKeys, or a character typed into a full field (which

@@ -1,11 +1,18 @@
-// The input forms' field loop: the end keys of a field and the move between fields.
+// The input forms' field loop: the end keys of a field, the move between fields and the pass
+// over a form.
 #include "toolkit/form_fields.h"
 
+#include <optional>
+
+#include "platform/colours.h"
+#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/keys.h"
 
 namespace toolkit {
 
+namespace {
+// The end of an EditField with FieldExitKeys from its extExit and key.
 FieldEnd FieldEndOf(bool extExit, int key) {
     if (!extExit) {
         return key == keys::Esc ? FieldEnd::Esc : FieldEnd::Enter;
@@ -15,6 +22,7 @@ FieldEnd FieldEndOf(bool extExit, int key) {
     }
     return key == keys::Up || key == keys::Left ? FieldEnd::Previous : FieldEnd::Next;
 }
+} // namespace
 
 FieldEnd EditFormField(const FormField& field) {
     bool extExit = false;
@@ -35,6 +43,40 @@ int NextField(int field, int count, FieldEnd end) {
     default:
         return field;
     }
+}
+
+bool EditFormFields(std::span<const FormField> fields, const std::function<bool(int)>& accept,
+                    const QuitQuestion& quit, const std::function<void(int)>& help) {
+    const int count = static_cast<int>(fields.size());
+    int field = 1;
+    for (;;) {
+        const FieldEnd end =
+            EditUntilAccepted(fields[field - 1], [&accept, field] { return accept(field); });
+        if (end == FieldEnd::Esc) {
+            if (!AskYesNo(quit.col, quit.row, quit.prompt)) {
+                return false;
+            }
+        } else if (end == FieldEnd::Help) {
+            help(field);
+        } else {
+            field = NextField(field, count, end);
+            if (field == 0) {
+                return true;
+            }
+        }
+    }
+}
+
+bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
+                  std::string_view message) {
+    const std::optional<float> converted = platform::TextToSingle(*field.text);
+    if (!converted) {
+        ShowMessage(messageCol, messageRow, platform::colours::Black, platform::colours::LightRed,
+                    FieldMessageMs, message);
+        return false;
+    }
+    value = *converted;
+    return true;
 }
 
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg) {

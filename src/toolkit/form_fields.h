@@ -1,9 +1,12 @@
 // The field loop the input forms share: a field's place, what it accepts and its text; one
-// field edited until it is left, and the field that follows the key that left it.
+// field edited until it is left, the field that follows the key that left it, and one pass
+// over a whole form.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "toolkit/code_set.h"
 #include "toolkit/screen.h"
@@ -21,8 +24,6 @@ struct FormField {
 // How a field was left: Esc, Alt-H, Up or Left, Right or Down, Enter.
 enum class FieldEnd { Esc, Help, Previous, Next, Enter };
 
-// The end of an EditField with FieldExitKeys from its extExit and key.
-FieldEnd FieldEndOf(bool extExit, int key);
 // One EditField on field with FieldExitKeys; how it was left.
 FieldEnd EditFormField(const FormField& field);
 
@@ -42,6 +43,29 @@ FieldEnd EditUntilAccepted(const FormField& field, Accept accept) {
 // The field (1..count) to edit after leaving field with end: the arrows wrap around, Enter
 // goes on and gives 0 after the last field; Esc and Alt-H stay on field.
 int NextField(int field, int count, FieldEnd end);
+
+// The question Esc asks in a form, at (col, row) in the current console colours.
+struct QuitQuestion {
+    int col;
+    int row;
+    std::string_view prompt;
+};
+
+// One pass over a form from its first field. Field n (1..fields.size()) is edited until
+// accept(n) takes its text, then the key that left it picks the next field (NextField). Esc
+// asks quit and Alt-H calls help(n), the edit going on in the same field. True when Enter
+// left the last field; false when the user answered the question with Y.
+bool EditFormFields(std::span<const FormField> fields, const std::function<bool(int)>& accept,
+                    const QuitQuestion& quit, const std::function<void(int)>& help);
+
+// How long a field's refusal stays on screen.
+constexpr int FieldMessageMs = 1000;
+
+// The accept step of a real field: value := the field's text as a single. A text that is no
+// number, or one beyond the single range (it would become infinite), is refused: message
+// shows at (messageCol, messageRow), light red on black, for FieldMessageMs.
+bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
+                  std::string_view message);
 
 // Writes each field's text at its place in bg/fg.
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "expr/expr.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
@@ -21,14 +22,13 @@ using toolkit::CharHeight;
 using toolkit::CharWidth;
 
 namespace {
-constexpr int SamplingTitleColour = 11;
 constexpr Cell FormulaAt = {56, 2};
 constexpr Cell PrecisionLabelAt = {56, 4};
 constexpr Cell PrecisionAt = {62, 4};
 constexpr int PrecisionWidth = 13;
 constexpr int SamplingCol = 32;
-constexpr int FoundColour = 15;
-constexpr int EstimateColour = 14;
+constexpr int FoundColour = platform::colours::White;
+constexpr int EstimateColour = platform::colours::Yellow;
 
 void WriteCell(Cell at, int colour, std::string_view text) {
     graph::SetColour(colour);
@@ -36,12 +36,12 @@ void WriteCell(Cell at, int colour, std::string_view text) {
 }
 
 void DrawPanel(const MethodLayout& layout, float precision, int speed) {
-    WriteCell(layout.titleAt, LabelColour, layout.title);
-    WriteCell(FormulaAt, FormulaColour, expr::FormulaText);
-    WriteCell(PrecisionLabelAt, LabelColour, "Prec: ");
+    WriteCell(layout.titleAt, plot::PanelLabelColour, layout.title);
+    WriteCell(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
+    WriteCell(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
     ShowReal(PrecisionAt, precision, PrecisionWidth);
     for (int i = 0; i < layout.labelCount; ++i) {
-        WriteCell(layout.labels[i].at, LabelColour, layout.labels[i].text);
+        WriteCell(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
     }
     ShowCount(layout.speedAt, speed);
 }
@@ -63,8 +63,9 @@ bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float
                       const MethodRun& run) {
     graph::SetMode(graph::GetMode());
     if (!Plotted) {
-        WriteCell({SamplingCol, layout.samplingRow}, SamplingTitleColour, layout.title);
-        WriteCell({SamplingCol, layout.samplingRow + 3}, FormulaColour, expr::FormulaText);
+        WriteCell({SamplingCol, layout.samplingRow}, plot::SamplingTitleColour, layout.title);
+        WriteCell({SamplingCol, layout.samplingRow + 3}, plot::PanelFormulaColour,
+                  expr::FormulaText);
         int err = 0;
         plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
         if (err != 0) {

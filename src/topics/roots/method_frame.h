@@ -10,10 +10,6 @@
 
 namespace topics::roots {
 
-constexpr int LabelColour = 5;
-constexpr int FormulaColour = 14;
-constexpr int MarkColour = 10;
-
 constexpr int DottedLine = 1;
 constexpr int CentreLine = 2;
 constexpr int DashedLine = 3;

@@ -12,7 +12,6 @@
 #include "support/virtual_pc.h"
 #include "toolkit/metrics.h"
 #include "topics/integration/actions.h"
-#include "topics/integration/form.h"
 #include "topics/integration/integration.h"
 
 namespace {
@@ -211,13 +210,11 @@ TEST_F(RuleTest, PlotSamplesOncePerAcceptedInput) {
     const Case cases[] = {{"X*X", true}, {"SQRT(X)", false}};
     for (const Case& c : cases) {
         Start("wait 1000 <Enter> <Enter> <Enter> <Enter>", c.formula);
-        integration::Input.lower = -1;
-        integration::Input.upper = 1;
-        integration::PlotIntegrand();
+        integration::PlotIntegrand(-1, 1);
         EXPECT_EQ(integration::Plotted, c.sampled) << c.formula;
         EXPECT_EQ(plot::Samples[1].X, -1.0f) << c.formula;
         plot::Samples[1].X = 123;
-        integration::PlotIntegrand();
+        integration::PlotIntegrand(-1, 1);
         EXPECT_EQ(plot::Samples[1].X == 123, c.sampled) << c.formula << ": sampled again";
     }
 }

@@ -1,5 +1,4 @@
-// The arithmetic of Euler's and Heun's method on compiled formulas, and the pure pieces of the
-// form: real field conversion and the movement between fields.
+// The arithmetic of Euler's and Heun's method on compiled formulas.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +6,6 @@
 
 #include "expr/expr.h"
 #include "plot/plot.h"
-#include "toolkit/keys.h"
-#include "topics/ode/form.h"
 #include "topics/ode/solution.h"
 
 namespace {
@@ -138,49 +135,6 @@ TEST(OdeSolution, ValuesBeyondTheSingleRangeDoNotStopTheSolution) {
     EXPECT_EQ(plot::Samples[2].Y, 3E38f);
     EXPECT_TRUE(std::isinf(plot::Samples[3].Y));
     EXPECT_TRUE(std::isinf(plot::YMax));
-}
-
-TEST(OdeFieldInput, RealFieldValues) {
-    struct Case {
-        const char* text;
-        bool valid;
-        float value;
-    };
-    const Case cases[] = {
-        {"0", true, 0},          {"2.5", true, 2.5f},     {"-1E3", true, -1000},
-        {"+.5", true, 0.5f},     {"1e-2", true, 0.01f},   {"0           ", true, 0},
-        {"3.4E38", true, 3.4E38f}, {"1E39", false, 0},    {"-1E39", false, 0},
-        {"+", false, 0},         {"E5", false, 0},        {"1e", false, 0},
-        {"1.2.3", false, 0},     {"--1", false, 0},       {"1-", false, 0},
-    };
-    for (const Case& c : cases) {
-        const std::optional<float> value = topics::ode::RealFieldValue(c.text);
-        EXPECT_EQ(value.has_value(), c.valid) << '"' << c.text << '"';
-        if (value && c.valid) {
-            EXPECT_EQ(*value, c.value) << c.text;
-        }
-    }
-}
-
-TEST(OdeFieldInput, FieldMovement) {
-    namespace keys = toolkit::keys;
-    struct Case {
-        int field;
-        bool extExit;
-        int key;
-        int next;
-    };
-    const Case cases[] = {
-        {1, true, keys::Up, 5},     {1, true, keys::Left, 5},  {3, true, keys::Up, 2},
-        {5, true, keys::Down, 1},   {5, true, keys::Right, 1}, {2, true, keys::Down, 3},
-        {1, false, 0, 2},           {4, false, 0, 5},          {5, false, 0, 0},
-        // Enter after an ignored extended key (F1) is still Enter.
-        {5, false, keys::F1, 0},    {2, false, keys::Up, 3},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(topics::ode::FieldAfter(c.field, c.extExit, c.key), c.next)
-            << c.field << " " << c.extExit << " " << c.key;
-    }
 }
 
 } // namespace

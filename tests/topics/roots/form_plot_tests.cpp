@@ -8,7 +8,7 @@
 #include "plot/plot.h"
 #include "support/virtual_pc.h"
 #include "toolkit/metrics.h"
-#include "topics/roots/form.h"
+#include "topics/roots/actions.h"
 #include "topics/roots/roots.h"
 
 namespace {
@@ -35,10 +35,8 @@ TEST(RootPlotSampling, SamplesOnlyUntilSomethingIsPlotted) {
     VirtualPc pc("<Enter> <Enter> <Enter>");
     StartGraphics();
     Compile("X^2-4");
-    roots::Form.XLow = 0;
-    roots::Form.XHigh = 5;
     roots::Plotted = false;
-    roots::PlotRootFunction();
+    roots::PlotRootFunction(0, 5);
     EXPECT_TRUE(roots::Plotted);
     EXPECT_EQ(plot::Samples[1].X, 0.0f);
     EXPECT_EQ(plot::Samples[1].Y, -4.0f);
@@ -48,12 +46,12 @@ TEST(RootPlotSampling, SamplesOnlyUntilSomethingIsPlotted) {
     // A second plot draws from the samples as they are: another formula does not reach them.
     plot::Samples[2].Y = 1000;
     Compile("X");
-    roots::PlotRootFunction();
+    roots::PlotRootFunction(0, 5);
     EXPECT_EQ(plot::Samples[2].Y, 1000.0f);
 
     // Once Plotted is cleared (as a passing check does), F is sampled again.
     roots::Plotted = false;
-    roots::PlotRootFunction();
+    roots::PlotRootFunction(0, 5);
     EXPECT_TRUE(roots::Plotted);
     EXPECT_EQ(plot::Samples[2].Y, plot::Samples[2].X);
 }
@@ -63,10 +61,8 @@ TEST(RootPlotSampling, AFailedSamplingLeavesNothingPlotted) {
     VirtualPc pc("<Enter> <Enter>");
     StartGraphics();
     Compile("1/TRUNC(X-1)");
-    roots::Form.XLow = 0;
-    roots::Form.XHigh = 3;
     roots::Plotted = false;
-    roots::PlotRootFunction();
+    roots::PlotRootFunction(0, 3);
     EXPECT_FALSE(roots::Plotted);
     EXPECT_EQ(pc.Display().mode, platform::Mode::Text);
 }
