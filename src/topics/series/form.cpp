@@ -1,89 +1,45 @@
-// The two-field form of a function screen: the argument Z, converted to a single before the
-// field may be left, and the number of terms; Esc asks to leave, Alt-H shows the function's
-// explanation page.
-#include <optional>
-#include <string>
+// The picture of a function screen's form: the header with the function's title, the labels
+// and brackets of its two fields, and its key line.
+#include <iterator>
 
 #include "platform/colours.h"
-#include "platform/system.h"
-#include "toolkit/editor.h"
-#include "toolkit/form_fields.h"
+#include "platform/console.h"
+#include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
-#include "topics/series/screen.h"
+#include "topics/series/form.h"
 
 namespace topics::series {
 
-namespace {
 namespace colours = platform::colours;
 
-constexpr int ArgumentField = 1;
-constexpr int TermsField = 2;
-constexpr int FieldCount = 2;
-constexpr int MessageMs = 1000;
-
-// The field's place with its text in black on light grey, filling the field.
-void WriteField(const toolkit::FormField& field) {
-    std::string text = field.text->substr(0, static_cast<std::size_t>(field.maxLen));
-    text.resize(static_cast<std::size_t>(field.maxLen), ' ');
-    toolkit::WriteAt(field.col, field.row, colours::LightGrey, colours::Black, text);
-}
-
-// Converts field's text into its value; an argument that is not a single shows why.
-bool ConvertField(int field, SeriesInput& input) {
-    if (field == ArgumentField) {
-        const std::optional<float> z = platform::TextToSingle(input.argumentText);
-        if (!z) {
-            toolkit::ShowMessage(8, 9, colours::Black, colours::LightRed, MessageMs,
-                                 "Invalid Input");
-            return false;
-        }
-        input.argument = *z;
-        return true;
-    }
-    // At most three digits: the conversion cannot fail.
-    input.termCount = static_cast<int>(platform::TextToInt(input.termsText).value_or(0));
-    return true;
-}
-
-// One pass over the fields from the first: each edited until accepted, Esc asking the quit
-// question, Alt-H showing help in the same field. False when the user chose to leave.
-template <typename Accept, typename Help>
-bool EditFields(const toolkit::FormField (&fields)[FieldCount], Accept accept, Help help) {
-    int field = ArgumentField;
-    while (field != 0) {
-        const toolkit::FieldEnd end =
-            toolkit::EditUntilAccepted(fields[field - 1], [&] { return accept(field); });
-        if (end == toolkit::FieldEnd::Esc) {
-            if (!toolkit::AskYesNo(70, 25, "Quit (Y/N)")) {
-                return false;
-            }
-        } else if (end == toolkit::FieldEnd::Help) {
-            help(field);
-        } else {
-            field = toolkit::NextField(field, FieldCount, end);
-        }
-    }
-    return true;
-}
+namespace {
+constexpr int SolidFrame = 7;
 } // namespace
 
-bool EditSeriesInput(int kind, SeriesInput& input) {
-    const toolkit::FormField fields[FieldCount] = {
-        {8, 8, ArgumentLength, &toolkit::RealChars, &input.argumentText},
-        {54, 8, TermsLength, &toolkit::DigitChars, &input.termsText},
+void DrawSeriesHeader(std::string_view title) {
+    platform::console::SetTextBackground(colours::Black);
+    platform::console::SetTextColour(colours::Black);
+    platform::console::ClearScreen();
+    toolkit::DrawFrame(SolidFrame, 5, 1, 74, 5, colours::LightGreen);
+    toolkit::WriteCentred(3, title);
+    toolkit::WriteAt(5, 8, colours::Black, colours::LightMagenta, "Z");
+    toolkit::WriteAt(7, 8, colours::Black, colours::White, "[            ]");
+    toolkit::WriteAt(45, 8, colours::Black, colours::LightMagenta, "# Terms");
+    toolkit::WriteAt(53, 8, colours::Black, colours::White, "[   ]");
+}
+
+void ShowInputKeys() {
+    static const toolkit::KeyHelp items[] = {
+        {1, "Esc", colours::Yellow},
+        {5, "Exit", colours::Magenta},
+        {11, "Alt-H", colours::Yellow},
+        {17, "Help", colours::Magenta},
+        {23, "\x11\xCD\xBE", colours::Yellow}, // the Enter key
+        {27, "Enter", colours::Magenta},
+        {34, "\x18\x19\x1A\x1B", colours::Yellow}, // the four arrows
+        {39, "Other Field", colours::Magenta},
     };
-    WriteField(fields[0]);
-    WriteField(fields[1]);
-    ShowInputKeys();
-    toolkit::ClearLineFrom(1, 9);
-    return EditFields(
-        fields, [&input](int field) { return ConvertField(field, input); },
-        [&](int field) {
-            // The page leaves the screen cleared: only the key line and this field return.
-            ShowExplanation(kind);
-            ShowInputKeys();
-            WriteField(fields[field - 1]);
-        });
+    toolkit::DrawKeyBar(items, static_cast<int>(std::size(items)));
 }
 
 } // namespace topics::series

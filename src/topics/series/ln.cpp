@@ -6,8 +6,8 @@
 #include "toolkit/format.h"
 #include "toolkit/screen.h"
 #include "topics/series/maths.h"
-#include "topics/series/screen.h"
 #include "topics/series/series.h"
+#include "topics/series/table.h"
 
 namespace topics::series {
 

@@ -7,7 +7,7 @@
 #include "toolkit/format.h"
 #include "toolkit/pacing.h"
 #include "toolkit/screen.h"
-#include "topics/series/screen.h"
+#include "topics/series/table.h"
 
 namespace topics::series {
 

@@ -1,16 +1,19 @@
-// The series topic's menu: Ln, Exp, Sin, Cos and Exit under the topic's title; the item last
-// chosen stays current while the topic runs.
+// The series topic's entry: the series menu, whose item last chosen stays current while the
+// topic runs, and the procedure of a function screen, whose input lives for one visit.
 #include "platform/colours.h"
 #include "platform/console.h"
+#include "toolkit/editor.h"
 #include "toolkit/menu.h"
 #include "toolkit/screen.h"
+#include "topics/series/actions.h"
+#include "topics/series/form.h"
 #include "topics/series/series.h"
 
 namespace topics::series {
 
-namespace {
 namespace colours = platform::colours;
 
+namespace {
 constexpr int ExitItem = 5;
 constexpr int SolidFrame = 7;
 
@@ -42,8 +45,7 @@ void FillSeriesMenu(toolkit::MenuTable& menu) {
     }
 }
 
-void (*const Actions[ExitItem])() = {RunLnSeries, RunExpSeries, RunSinSeries, RunCosSeries,
-                                     nullptr};
+void (*const Actions[ExitItem - 1])() = {RunLnSeries, RunExpSeries, RunSinSeries, RunCosSeries};
 } // namespace
 
 void RunSeriesConvergence() {
@@ -63,6 +65,24 @@ void RunSeriesConvergence() {
         Actions[current - 1]();
     }
     ClearScreen();
+}
+
+void RunFunctionScreen(const FunctionScreen& screen) {
+    SeriesInput input;
+    DrawSeriesHeader(screen.title);
+    for (;;) {
+        if (!EditSeriesInput(screen.kind, input)) {
+            return;
+        }
+        if (!CheckSeriesInput(screen, input)) {
+            toolkit::WaitAnyKey(1, 25, colours::Black, colours::Yellow,
+                                "Press any key to continue...");
+            continue;
+        }
+        if (RunActionLoop(screen, input) == ActionEnd::Leave) {
+            return;
+        }
+    }
 }
 
 } // namespace topics::series
