@@ -57,11 +57,7 @@ void CalculateExp(float z, int termCount) {
     const ExpReduction r = ReduceExp(z);
     DrawSeriesTable();
     DrawExpFrame(z, r);
-    ExpTerms s;
-    RunTerms(termCount, [&] {
-        AddExpTerm(r, s);
-        ShowExpTerm(s);
-    });
+    RunSeries(r, termCount, AddExpTerm, ShowExpTerm);
 }
 
 // The last calculation stays on the screen until the next one.

@@ -51,11 +51,7 @@ void CalculateLn(float z, int termCount) {
     const LnReduction r = ReduceLn(z);
     DrawSeriesTable();
     DrawLnFrame(z, r);
-    LnTerms s;
-    RunTerms(termCount, [&] {
-        AddLnTerm(r, s);
-        ShowLnTerm(s);
-    });
+    RunSeries(r, termCount, AddLnTerm, ShowLnTerm);
 }
 
 // The Ln screen redraws its header on every pass of the action loop, wiping the last

@@ -32,13 +32,18 @@ void PauseAfterTerm(int& speed, bool& abort);
 // After the last term: the return prompt on row 25 and one key.
 void FinishCalculation();
 
-// Adds and shows terms 1..termCount with addAndShow(), each followed by the speed digit and
-// the pause, until the last one or an abort; then the closing prompt unless aborted.
-template <typename AddAndShow> void RunTerms(int termCount, AddAndShow addAndShow) {
+// The terms 1..termCount of the series of reduction r: each added with add, shown with
+// show(terms), then the speed digit and the pause, until the last one or an abort; then the
+// closing prompt unless aborted.
+template <typename Reduction, typename Terms, typename Show>
+void RunSeries(const Reduction& r, int termCount, void (*add)(const Reduction&, Terms&),
+               Show show) {
+    Terms terms;
     int speed = toolkit::InitialStepSpeed;
     bool abort = false;
     for (int i = 1; i <= termCount && !abort; ++i) {
-        addAndShow();
+        add(r, terms);
+        show(terms);
         WriteSpeed(speed);
         PauseAfterTerm(speed, abort);
     }

@@ -67,11 +67,7 @@ void CalculateTrig(const TrigFunction& fn, float z, int termCount) {
     const TrigReduction r = fn.reduce(z);
     DrawSeriesTable();
     DrawTrigFrame(fn, z, r);
-    TrigTerms s;
-    RunTerms(termCount, [&] {
-        AddTrigTerm(r, s);
-        ShowTrigTerm(r, s);
-    });
+    RunSeries(r, termCount, AddTrigTerm, [&r](const TrigTerms& s) { ShowTrigTerm(r, s); });
 }
 
 void CalculateSin(float z, int termCount) { CalculateTrig(Sine, z, termCount); }
