@@ -1,6 +1,7 @@
 // Where each topic plugs its entry operation into the main menu.
 #include "shell/topics.h"
 #include "topics/integration/integration.h"
+#include "topics/linear/linear.h"
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
 #include "topics/series/series.h"
@@ -12,7 +13,7 @@ const TopicEntry TopicEntries[TopicCount + 1] = {
     topics::roots::RunRootFinding,  // 1 Roots Finding
     topics::integration::RunIntegration,  // 2 Numerical Integration
     topics::ode::RunDifferentialEquations,  // 3 Differential Equations
-    nullptr,  // 4 Gaussian Elimination
+    topics::linear::RunLinearSystems,  // 4 Gaussian Elimination
     nullptr,  // 5 Sorting Techniques
     topics::series::RunSeriesConvergence,  // 6 Series Convergence
     nullptr,  // 7 Searching Technique

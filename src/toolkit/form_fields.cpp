@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "platform/colours.h"
+#include "platform/console.h"
 #include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/keys.h"
 
 namespace toolkit {
+
+namespace colours = platform::colours;
 
 namespace {
 // The end of an EditField with FieldExitKeys from its extExit and key.
@@ -21,6 +24,12 @@ FieldEnd FieldEndOf(bool extExit, int key) {
         return FieldEnd::Help;
     }
     return key == keys::Up || key == keys::Left ? FieldEnd::Previous : FieldEnd::Next;
+}
+
+void WriteFilled(const FormField& field, std::string_view text, int bg, int fg) {
+    std::string filled(text.substr(0, static_cast<std::size_t>(field.maxLen)));
+    filled.resize(static_cast<std::size_t>(field.maxLen), ' ');
+    WriteAt(field.col, field.row, bg, fg, filled);
 }
 } // namespace
 
@@ -71,17 +80,44 @@ bool AcceptSingle(const FormField& field, float& value, int messageCol, int mess
                   std::string_view message) {
     const std::optional<float> converted = platform::TextToSingle(*field.text);
     if (!converted) {
-        ShowMessage(messageCol, messageRow, platform::colours::Black, platform::colours::LightRed,
-                    FieldMessageMs, message);
+        ShowMessage(messageCol, messageRow, colours::Black, colours::LightRed, FieldMessageMs,
+                    message);
         return false;
     }
     value = *converted;
     return true;
 }
 
+void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
+                     std::span<const FormText> brackets) {
+    platform::console::SetTextBackground(colours::Black);
+    platform::console::SetTextColour(colours::Black);
+    platform::console::ClearScreen();
+    DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
+    WriteCentred(4, title);
+    for (const FormText& label : labels) {
+        WriteAt(label.col, label.row, colours::Black, FormLabelColour, label.text);
+    }
+    for (const FormText& bracket : brackets) {
+        WriteAt(bracket.col, bracket.row, colours::Black, FormBracketColour, bracket.text);
+    }
+}
+
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg) {
     for (const FormField& field : fields) {
         WriteAt(field.col, field.row, bg, fg, *field.text);
+    }
+}
+
+void WriteFilledFieldTexts(std::span<const FormField> fields, int bg, int fg) {
+    for (const FormField& field : fields) {
+        WriteFilled(field, *field.text, bg, fg);
+    }
+}
+
+void WriteEntryFields(std::span<const FormField> fields, int bg, int fg) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        WriteFilled(fields[i], i == 0 ? std::string_view(*fields[i].text) : "0", bg, fg);
     }
 }
 

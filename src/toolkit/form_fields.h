@@ -1,6 +1,6 @@
-// The field loop the input forms share: a field's place, what it accepts and its text; one
-// field edited until it is left, the field that follows the key that left it, and one pass
-// over a whole form.
+// What the input forms share: a field's place, what it accepts and its text; one field edited
+// until it is left, the field that follows the key that left it, one pass over a whole form,
+// the accept step of a real field, and the form's picture and field texts.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "toolkit/code_set.h"
 #include "toolkit/screen.h"
 
@@ -67,7 +68,29 @@ constexpr int FieldMessageMs = 1000;
 bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
                   std::string_view message);
 
+// A label or a field's brackets in a form's picture: text at (col, row).
+struct FormText {
+    int col;
+    int row;
+    std::string_view text;
+};
+
+// The colours of a form's labels and brackets, on black.
+constexpr int FormLabelColour = platform::colours::LightMagenta;
+constexpr int FormBracketColour = platform::colours::White;
+
+// The picture of a formula form: the screen cleared to black, the solid light green frame
+// from (1, 1) to (79, 7) with title centred on row 4, then the labels and the brackets.
+void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
+                     std::span<const FormText> brackets);
+
 // Writes each field's text at its place in bg/fg.
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg);
+// The same with each text filled with blanks to its field's length, so that bg shows the
+// whole field.
+void WriteFilledFieldTexts(std::span<const FormField> fields, int bg, int fg);
+// The fields as a form shows them on entry, filled in bg/fg: the first field's own text (the
+// formula), "0" in every other field whatever its text.
+void WriteEntryFields(std::span<const FormField> fields, int bg, int fg);
 
 } // namespace toolkit

@@ -178,6 +178,21 @@ TEST(FormFields, TextsWrittenAtTheirFieldsInTheGivenColours) {
     EXPECT_EQ(pc.TextAt(9, 14, 3), "-1 ");
     EXPECT_EQ(pc.AttrAt(7, 11), 0x70);
     EXPECT_EQ(pc.AttrAt(10, 14), 0x70);
+    EXPECT_EQ(pc.AttrAt(11, 14), 0x07); // only the text's own cells
+
+    // Filled, the background shows the whole field and no cell beyond it.
+    toolkit::WriteFilledFieldTexts(fields, 1, 14);
+    EXPECT_EQ(pc.AttrAt(66, 11), 0x1E);
+    EXPECT_EQ(pc.AttrAt(67, 11), 0x07);
+    EXPECT_EQ(pc.AttrAt(20, 14), 0x1E);
+    EXPECT_EQ(pc.AttrAt(21, 14), 0x07);
+
+    // On entry the first field shows its text and every other field "0", whatever its text.
+    toolkit::WriteEntryFields(fields, 2, 15);
+    EXPECT_EQ(pc.TextAt(7, 11, 61), "x^2" + std::string(58, ' '));
+    EXPECT_EQ(pc.TextAt(9, 14, 13), "0" + std::string(12, ' '));
+    EXPECT_EQ(pc.AttrAt(20, 14), 0x2F);
+    EXPECT_EQ(low, "-1");
 }
 
 } // namespace

@@ -19,8 +19,9 @@ struct IntegrationInput {
 
 // Clears the screen, draws the frame, the title, the labels and the field brackets.
 void DrawIntegrationForm();
-// The fields as they stand on entry: the formula, "0" in the limits and in the intervals.
-void WriteEntryTexts();
+// The fields as they stand on entry: the formula, "0" in the limits and in the intervals,
+// white on green.
+void WriteEntryTexts(IntegrationInput& input);
 // The four field texts at their places in bg/fg.
 void WriteFieldTexts(IntegrationInput& input, int bg, int fg);
 

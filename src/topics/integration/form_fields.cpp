@@ -48,6 +48,11 @@ bool ConvertField(const toolkit::FormField& f, int field, IntegrationInput& inpu
 }
 } // namespace
 
+void WriteEntryTexts(IntegrationInput& input) {
+    // Background 10 shows green: a text background keeps three bits.
+    toolkit::WriteEntryFields(FieldsOf(input), colours::LightGreen, colours::White);
+}
+
 void WriteFieldTexts(IntegrationInput& input, int bg, int fg) {
     toolkit::WriteFieldTexts(FieldsOf(input), bg, fg);
 }

@@ -21,7 +21,7 @@ void RunIntegration() {
     Plotted = false;
     plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
     DrawIntegrationForm();
-    WriteEntryTexts();
+    WriteEntryTexts(input);
     for (;;) {
         if (!EditIntegrationForm(input)) {
             return;

@@ -1,38 +1,24 @@
-// The text-mode picture of the differential-equation form: frame, title, labels and brackets.
+// The form's picture: frame, title, labels and field brackets.
 #include "topics/ode/form.h"
 
-#include "platform/colours.h"
-#include "platform/console.h"
-#include "toolkit/screen.h"
+#include "toolkit/form_fields.h"
 
 namespace topics::ode {
 
-namespace colours = platform::colours;
-
 namespace {
-constexpr int LabelColour = colours::LightMagenta;
-constexpr int BracketColour = colours::White;
+constexpr toolkit::FormText Labels[] = {
+    {1, 11, "F'(X,Y)"}, {1, 14, "X-Low"}, {1, 16, "X-High"}, {1, 18, "Y0"}, {1, 20, "# Intervals"}};
+constexpr toolkit::FormText Brackets[] = {{9, 11, "["},
+                                          {70, 11, "]"},
+                                          {8, 14, "[            ]"},
+                                          {8, 16, "[            ]"},
+                                          {8, 18, "[            ]"},
+                                          {13, 20, "[   ]"}};
 } // namespace
 
 void DrawForm() {
-    namespace console = platform::console;
-    console::SetTextBackground(colours::Black);
-    console::SetTextColour(colours::Black);
-    console::ClearScreen();
-    toolkit::DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
-    toolkit::WriteCentred(4, "SOLUTIONS TO FIRST DEGREE ORDINARY DIFFERENTIAL EQUATIONS");
-
-    toolkit::WriteAt(1, 11, colours::Black, LabelColour, "F'(X,Y)");
-    toolkit::WriteAt(9, 11, colours::Black, BracketColour, "[");
-    toolkit::WriteAt(70, 11, colours::Black, BracketColour, "]");
-    const char* const realLabels[] = {"X-Low", "X-High", "Y0"};
-    for (int i = 0; i < 3; ++i) {
-        const int row = 14 + 2 * i;
-        toolkit::WriteAt(1, row, colours::Black, LabelColour, realLabels[i]);
-        toolkit::WriteAt(8, row, colours::Black, BracketColour, "[            ]");
-    }
-    toolkit::WriteAt(1, 20, colours::Black, LabelColour, "# Intervals");
-    toolkit::WriteAt(13, 20, colours::Black, BracketColour, "[   ]");
+    toolkit::DrawFormPicture("SOLUTIONS TO FIRST DEGREE ORDINARY DIFFERENTIAL EQUATIONS", Labels,
+                             Brackets);
 }
 
 } // namespace topics::ode

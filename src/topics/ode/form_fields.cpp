@@ -2,7 +2,6 @@
 // texts as drawn, and the pass over them.
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "expr/expr.h"
 #include "help/help.h"
@@ -50,27 +49,15 @@ bool ConvertField(const toolkit::FormField& f, int field, OdeInput& input) {
     }
     return toolkit::AcceptSingle(f, NumberOf(field, input), 25, f.row, "Invalid input");
 }
-
-// A field text filling its field, so the grey box shows the field's whole width.
-void WriteField(const toolkit::FormField& f, std::string_view text) {
-    std::string padded(text.substr(0, static_cast<std::size_t>(f.maxLen)));
-    padded.resize(static_cast<std::size_t>(f.maxLen), ' ');
-    toolkit::WriteAt(f.col, f.row, colours::LightGrey, colours::Black, padded);
-}
 } // namespace
 
 void WriteEntryTexts(OdeInput& input) {
-    const auto fields = FieldsOf(input);
-    WriteField(fields[0], expr::FormulaText);
-    for (int field = 2; field <= FieldCount; ++field) {
-        WriteField(fields[field - 1], "0"); // the intervals field shows 0 although its text is "1"
-    }
+    // The intervals field shows 0 although its text is "1".
+    toolkit::WriteEntryFields(FieldsOf(input), colours::LightGrey, colours::Black);
 }
 
 void WriteFieldTexts(OdeInput& input) {
-    for (const toolkit::FormField& f : FieldsOf(input)) {
-        WriteField(f, *f.text);
-    }
+    toolkit::WriteFilledFieldTexts(FieldsOf(input), colours::LightGrey, colours::Black);
 }
 
 bool EditDifferentialForm(OdeInput& input) {

@@ -23,8 +23,9 @@ struct RootInput {
 
 // Clears the screen and draws the frame, the title, the labels and the field brackets.
 void DrawRootForm();
-// The fields as they stand on entry: 60 blanks for the formula, "0" in the three numbers.
-void WriteEntryTexts();
+// The fields as they stand on entry: 60 blanks for the formula, "0" in the three numbers,
+// white on green.
+void WriteEntryTexts(RootInput& input);
 // The formula and the three number texts at their fields in bg/fg.
 void WriteFieldTexts(RootInput& input, int bg, int fg);
 

@@ -61,6 +61,11 @@ bool EditRootForm(RootInput& input) {
     return toolkit::EditFormFields(fields, accept, Quit, help);
 }
 
+void WriteEntryTexts(RootInput& input) {
+    // Background 10 shows green: a text background keeps three bits.
+    toolkit::WriteEntryFields(FieldsOf(input), colours::LightGreen, colours::White);
+}
+
 void WriteFieldTexts(RootInput& input, int bg, int fg) {
     toolkit::WriteFieldTexts(FieldsOf(input), bg, fg);
 }

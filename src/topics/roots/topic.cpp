@@ -20,7 +20,7 @@ void RunRootFinding() {
     expr::FormulaText.clear();
     plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
     DrawRootForm();
-    WriteEntryTexts();
+    WriteEntryTexts(input);
     for (;;) {
         if (!EditRootForm(input)) {
             return;
