@@ -4,6 +4,7 @@
 
 #include "platform/colours.h"
 #include "platform/console.h"
+#include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
 #include "topics/series/form.h"
@@ -14,6 +15,8 @@ namespace colours = platform::colours;
 
 namespace {
 constexpr int SolidFrame = 7;
+constexpr toolkit::FormText Labels[] = {{5, 8, "Z"}, {45, 8, "# Terms"}};
+constexpr toolkit::FormText Brackets[] = {{7, 8, "[            ]"}, {53, 8, "[   ]"}};
 } // namespace
 
 void DrawSeriesHeader(std::string_view title) {
@@ -22,10 +25,14 @@ void DrawSeriesHeader(std::string_view title) {
     platform::console::ClearScreen();
     toolkit::DrawFrame(SolidFrame, 5, 1, 74, 5, colours::LightGreen);
     toolkit::WriteCentred(3, title);
-    toolkit::WriteAt(5, 8, colours::Black, colours::LightMagenta, "Z");
-    toolkit::WriteAt(7, 8, colours::Black, colours::White, "[            ]");
-    toolkit::WriteAt(45, 8, colours::Black, colours::LightMagenta, "# Terms");
-    toolkit::WriteAt(53, 8, colours::Black, colours::White, "[   ]");
+    for (const toolkit::FormText& label : Labels) {
+        toolkit::WriteAt(label.col, label.row, colours::Black, toolkit::FormLabelColour,
+                         label.text);
+    }
+    for (const toolkit::FormText& bracket : Brackets) {
+        toolkit::WriteAt(bracket.col, bracket.row, colours::Black, toolkit::FormBracketColour,
+                         bracket.text);
+    }
 }
 
 void ShowInputKeys() {

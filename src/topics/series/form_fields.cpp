@@ -2,7 +2,7 @@
 // left, and the number of terms; the pass over them, with the quit question and the
 // function's explanation page.
 #include <array>
-#include <string>
+#include <span>
 
 #include "platform/colours.h"
 #include "platform/system.h"
@@ -39,19 +39,15 @@ bool ConvertField(const toolkit::FormField& f, int field, SeriesInput& input) {
     return true; // three digits always convert
 }
 
-// The field's text in black on light grey, filling the field.
-void WriteField(const toolkit::FormField& f) {
-    std::string padded = f.text->substr(0, static_cast<std::size_t>(f.maxLen));
-    padded.resize(static_cast<std::size_t>(f.maxLen), ' ');
-    toolkit::WriteAt(f.col, f.row, colours::LightGrey, colours::Black, padded);
+// The texts in black on light grey, each filling its field.
+void WriteFields(std::span<const toolkit::FormField> fields) {
+    toolkit::WriteFilledFieldTexts(fields, colours::LightGrey, colours::Black);
 }
 } // namespace
 
 bool EditSeriesInput(int kind, SeriesInput& input) {
     const auto fields = FieldsOf(input);
-    for (const toolkit::FormField& f : fields) {
-        WriteField(f);
-    }
+    WriteFields(fields);
     ShowInputKeys();
     toolkit::ClearLineFrom(1, 9); // earlier messages
     const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
@@ -59,7 +55,7 @@ bool EditSeriesInput(int kind, SeriesInput& input) {
         // The page leaves the screen cleared: the key line and the field being edited return.
         ShowExplanation(kind);
         ShowInputKeys();
-        WriteField(fields[field - 1]);
+        WriteFields(std::span(fields).subspan(static_cast<std::size_t>(field - 1), 1));
     };
     return toolkit::EditFormFields(fields, accept, Quit, help);
 }
