@@ -4,6 +4,7 @@
 #include "topics/linear/linear.h"
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
+#include "topics/series/series.h"
 
 namespace shell {
 
@@ -14,7 +15,7 @@ const TopicEntry TopicEntries[TopicCount + 1] = {
     topics::ode::RunDifferentialEquations,  // 3 Differential Equations
     topics::linear::RunLinearSystems,  // 4 Gaussian Elimination
     nullptr,  // 5 Sorting Techniques
-    nullptr,  // 6 Series Convergence
+    topics::series::RunSeriesConvergence,  // 6 Series Convergence
     nullptr,  // 7 Searching Technique
 };
 

@@ -13,6 +13,7 @@ constexpr int Esc = 27;
 constexpr int AltR = 19;
 constexpr int AltI = 23;
 constexpr int AltP = 25;
+constexpr int AltS = 31;
 constexpr int AltD = 32;
 constexpr int AltH = 35;
 constexpr int AltC = 46;
