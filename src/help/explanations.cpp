@@ -73,13 +73,16 @@ void ClearScreen() {
     console::ClearScreen();
 }
 
-// The lines, the prompt on the frame's bottom row, one plain key, a cleared screen.
+// The lines, the prompt on the frame's bottom row, one key (both codes of an extended key, so
+// that none is left for the field being edited), a cleared screen.
 void ShowPage(std::span<const PageLine> lines, int bottomRow) {
     for (const PageLine& line : lines) {
         toolkit::WriteAt(line.col, line.row, colours::Black, colours::White, line.text);
     }
     toolkit::WriteCentred(bottomRow, ReturnPrompt);
-    console::ReadKey();
+    bool extended = false;
+    int code = 0;
+    toolkit::ReadKeyEx(extended, code);
     ClearScreen();
 }
 

@@ -95,16 +95,17 @@ TEST(SeriesExplanations, LnAndExpPagesLeaveTheRowsBelowThem) {
     EXPECT_EQ(pc.TextAt(1, 25, 80), std::string(80, ' '));
 }
 
-TEST(SeriesExplanations, OneKeyClearsTheScreenAndAnExtendedKeysCodeStaysWaiting) {
+TEST(SeriesExplanations, OneKeyClearsTheScreenAndTakesBothCodesOfAnExtendedKey) {
+    // An extended key closes the page whole: its scan code must not reach a form's field.
     for (const Page& page : Pages) {
-        VirtualPc pc("<Alt-S>");
+        VirtualPc pc("<Alt-S> \"7\"");
         FillScreen();
         page.show();
         for (int row = 1; row <= 25; ++row) {
             EXPECT_EQ(pc.TextAt(1, row, 80), std::string(80, ' ')) << page.name << " " << row;
             EXPECT_EQ(pc.AttrAt(1, row), 0) << page.name << " " << row;
         }
-        EXPECT_EQ(platform::console::ReadKey(), 31) << page.name; // Alt-S's scan code
+        EXPECT_EQ(platform::console::ReadKey(), '7') << page.name;
     }
 }
 
