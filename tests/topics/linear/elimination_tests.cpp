@@ -15,7 +15,7 @@
 #include "topics/linear/grid.h"
 
 namespace {
-using linear_scenario::At;
+using testing_support::CellsAt;
 using testing_support::DumpAttr;
 using testing_support::VirtualPc;
 using namespace topics::linear;
@@ -53,7 +53,7 @@ struct Solved {
 };
 
 std::string CellIn(const std::string& dump, const GridLayout& g, int i, int j) {
-    return At(dump, CellColumn(g, j), CellRow(g, i), 8);
+    return CellsAt(dump, CellColumn(g, j), CellRow(g, i), 8);
 }
 
 std::string StepScreens(int last) { return linear_scenario::StepScreens("p", last); }
@@ -61,14 +61,14 @@ std::string StepScreens(int last) { return linear_scenario::StepScreens("p", las
 TEST(Elimination, SetUpAndThePivotShownExactly) {
     Solved s({{0.1f, 1, 1}, {0.05f, 1, 2}}, "screen first <Esc>");
     const std::string& first = s.Screen("first");
-    EXPECT_EQ(At(first, 1, 25, 56), "Esc Menu  (0..9,+/-) Select Speed  Current Speed is : 5 ");
+    EXPECT_EQ(CellsAt(first, 1, 25, 56), "Esc Menu  (0..9,+/-) Select Speed  Current Speed is : 5 ");
     const int colours[][2] = {{1, Yellow}, {5, 0x05}, {11, Yellow}, {22, 0x05}, {36, Yellow}};
     for (const auto& [col, attr] : colours) {
         EXPECT_EQ(DumpAttr(first, col, 25), attr) << col;
     }
-    EXPECT_EQ(At(first, 29, 16, 22), "?Gaussian Elimination?");
+    EXPECT_EQ(CellsAt(first, 29, 16, 22), "?Gaussian Elimination?");
     // The single nearest 0.1, converted exactly.
-    EXPECT_EQ(At(first, 23, MessageRow2, 39), "Pivot : A[1,1] = 1.00000001490116E-0001");
+    EXPECT_EQ(CellsAt(first, 23, MessageRow2, 39), "Pivot : A[1,1] = 1.00000001490116E-0001");
     EXPECT_EQ(CellIn(first, s.grid, 1, 1), "     0.1");
     EXPECT_EQ(DumpAttr(first, CellColumn(s.grid, 1), 12), Highlight);
 }
@@ -78,17 +78,17 @@ TEST(Elimination, ZeroRowSwitchedCellByCell) {
     Solved s({{0, 1, 1}, {1, 1, 2}}, StepScreens(24) + "screen prompt \"S\" screen box <Enter>");
     const GridLayout& g = s.grid;
     const std::string& p2 = s.Screen("p2");
-    EXPECT_EQ(At(p2, 23, MessageRow2, 39), "Pivot : A[2,1] = 1.00000000000000E+0000");
+    EXPECT_EQ(CellsAt(p2, 23, MessageRow2, 39), "Pivot : A[2,1] = 1.00000000000000E+0000");
     EXPECT_EQ(DumpAttr(p2, 23, MessageRow2), LightMagenta);
     EXPECT_EQ(DumpAttr(p2, 33, MessageRow2), White);
     EXPECT_EQ(DumpAttr(p2, 40, MessageRow2), 0x02);
     EXPECT_EQ(DumpAttr(p2, CellColumn(g, 1), 14), Highlight);
-    EXPECT_EQ(At(p2, 58, 12, 1), "?") << "the pivot row's mark";
+    EXPECT_EQ(CellsAt(p2, 58, 12, 1), "?") << "the pivot row's mark";
     EXPECT_EQ(DumpAttr(p2, 58, 12), 0x0A);
-    EXPECT_EQ(At(p2, 65, 25, 14), "Press a key...");
-    EXPECT_EQ(At(p2, 36, 25, 20), "Current Speed is : 0");
+    EXPECT_EQ(CellsAt(p2, 65, 25, 14), "Press a key...");
+    EXPECT_EQ(CellsAt(p2, 36, 25, 20), "Current Speed is : 0");
 
-    EXPECT_EQ(At(s.Screen("p3"), 29, MessageRow2, 23), "Switching Rows 1 and 2 ");
+    EXPECT_EQ(CellsAt(s.Screen("p3"), 29, MessageRow2, 23), "Switching Rows 1 and 2 ");
     // Each column: row 1 takes row 2's value, then row 2 the saved one.
     const char* const after[][2][3] = {
         {{"       1", "       1", "       1"}, {"       1", "       1", "       2"}}, // p4
@@ -111,24 +111,24 @@ TEST(Elimination, ZeroRowSwitchedCellByCell) {
             }
         }
     }
-    EXPECT_EQ(At(s.Screen("p10"), 29, MessageRow2, 23), "Dividing Row 1 by Pivot");
-    EXPECT_EQ(At(s.Screen("p14"), 32, MessageRow2, 16), "Triangularize...");
+    EXPECT_EQ(CellsAt(s.Screen("p10"), 29, MessageRow2, 23), "Dividing Row 1 by Pivot");
+    EXPECT_EQ(CellsAt(s.Screen("p14"), 32, MessageRow2, 16), "Triangularize...");
     // Step 2 marks row 2 too; back substitution removes the marks from the bottom up.
-    EXPECT_EQ(At(s.Screen("p18"), 23, MessageRow2, 39), "Pivot : A[2,2] = 1.00000000000000E+0000");
-    EXPECT_EQ(At(s.Screen("p18"), 58, 14, 1), "?");
+    EXPECT_EQ(CellsAt(s.Screen("p18"), 23, MessageRow2, 39), "Pivot : A[2,2] = 1.00000000000000E+0000");
+    EXPECT_EQ(CellsAt(s.Screen("p18"), 58, 14, 1), "?");
     const std::string& p22 = s.Screen("p22");
-    EXPECT_EQ(At(p22, 24, MessageRow2, 33), "Substituting and Eliminating B[1]");
+    EXPECT_EQ(CellsAt(p22, 24, MessageRow2, 33), "Substituting and Eliminating B[1]");
     EXPECT_EQ(DumpAttr(p22, 55, MessageRow2), White);
-    EXPECT_EQ(At(p22, 30, 16, 19), "?Back Substitution?");
-    EXPECT_EQ(At(p22, 58, 14, 1), " ");
-    EXPECT_EQ(At(p22, 58, 12, 1), "?");
+    EXPECT_EQ(CellsAt(p22, 30, 16, 19), "?Back Substitution?");
+    EXPECT_EQ(CellsAt(p22, 58, 14, 1), " ");
+    EXPECT_EQ(CellsAt(p22, 58, 12, 1), "?");
 
     const std::string& prompt = s.Screen("prompt");
-    EXPECT_EQ(At(prompt, 1, 25, 72),
+    EXPECT_EQ(CellsAt(prompt, 1, 25, 72),
               "Press S to view solution with higher precision, any other key to return ");
     EXPECT_EQ(DumpAttr(prompt, 1, 25), Yellow);
-    EXPECT_EQ(At(prompt, 1, MessageRow2, 80), std::string(80, ' '));
-    EXPECT_EQ(At(prompt, 58, 12, 1), " ");
+    EXPECT_EQ(CellsAt(prompt, 1, MessageRow2, 80), std::string(80, ' '));
+    EXPECT_EQ(CellsAt(prompt, 58, 12, 1), " ");
     const char* const identity[2][3] = {{"       1", "       0", "       1"},
                                         {"       0", "       1", "       1"}};
     for (int i = 1; i <= 2; ++i) {
@@ -138,15 +138,15 @@ TEST(Elimination, ZeroRowSwitchedCellByCell) {
     }
 
     const std::string& box = s.Screen("box");
-    EXPECT_EQ(At(box, 29, 10, 23), "???????Solutions???????");
+    EXPECT_EQ(CellsAt(box, 29, 10, 23), "???????Solutions???????");
     EXPECT_EQ(DumpAttr(box, 29, 10), 0x0A);
     EXPECT_EQ(DumpAttr(box, 36, 10), White);
-    EXPECT_EQ(At(box, 29, 11, 23), "?                     ?");
-    EXPECT_EQ(At(box, 29, 12, 23), "1  1.000000000E+0000  ?");
-    EXPECT_EQ(At(box, 29, 13, 23), "?                     ?");
-    EXPECT_EQ(At(box, 29, 14, 23), "2  1.000000000E+0000  ?");
-    EXPECT_EQ(At(box, 29, 16, 23), "???????????????????????");
-    EXPECT_EQ(At(box, 1, 25, 27), "Press any key to return... ");
+    EXPECT_EQ(CellsAt(box, 29, 11, 23), "?                     ?");
+    EXPECT_EQ(CellsAt(box, 29, 12, 23), "1  1.000000000E+0000  ?");
+    EXPECT_EQ(CellsAt(box, 29, 13, 23), "?                     ?");
+    EXPECT_EQ(CellsAt(box, 29, 14, 23), "2  1.000000000E+0000  ?");
+    EXPECT_EQ(CellsAt(box, 29, 16, 23), "???????????????????????");
+    EXPECT_EQ(CellsAt(box, 1, 25, 27), "Press any key to return... ");
     EXPECT_EQ(DumpAttr(box, 1, 25), Yellow);
 }
 
@@ -154,11 +154,11 @@ TEST(Elimination, EqualMagnitudesKeepTheUpperRow) {
     // 2x + y = 3, -2x + y = -1: no switch; x = 1, y = 1.
     Solved s({{2, 1, 3}, {-2, 1, -1}},
              StepScreens(3) + "\"9\" wait 100000 screen prompt \"s\" <Enter>");
-    EXPECT_EQ(At(s.Screen("p2"), 23, MessageRow2, 39), "Pivot : A[1,1] = 2.00000000000000E+0000");
+    EXPECT_EQ(CellsAt(s.Screen("p2"), 23, MessageRow2, 39), "Pivot : A[1,1] = 2.00000000000000E+0000");
     EXPECT_EQ(DumpAttr(s.Screen("p2"), CellColumn(s.grid, 1), 14), Highlight);
-    EXPECT_EQ(At(s.Screen("p3"), 29, MessageRow2, 23), "Dividing Row 1 by Pivot");
-    EXPECT_EQ(At(s.Screen("prompt"), 47, 12, 8), "       1");
-    EXPECT_EQ(At(s.Screen("prompt"), 47, 14, 8), "       1");
+    EXPECT_EQ(CellsAt(s.Screen("p3"), 29, MessageRow2, 23), "Dividing Row 1 by Pivot");
+    EXPECT_EQ(CellsAt(s.Screen("prompt"), 47, 12, 8), "       1");
+    EXPECT_EQ(CellsAt(s.Screen("prompt"), 47, 14, 8), "       1");
 }
 
 TEST(Elimination, NoUniqueSolution) {
@@ -182,16 +182,16 @@ TEST(Elimination, NoUniqueSolution) {
     for (const Case& c : cases) {
         Solved s(c.rows, "\"9\" wait 20000 screen singular <Enter>");
         const std::string& dump = s.Screen("singular");
-        EXPECT_EQ(At(dump, 1, MessageRow2, 80),
+        EXPECT_EQ(CellsAt(dump, 1, MessageRow2, 80),
                   std::string(15, ' ') + "No well defined solution, calculation terminated" +
                       std::string(17, ' '))
             << c.name;
         EXPECT_EQ(DumpAttr(dump, 16, MessageRow2), 0x8C) << c.name << ": blinking light red";
-        EXPECT_EQ(At(dump, 1, 25, 80), "Press any key to return..." + std::string(54, ' '))
+        EXPECT_EQ(CellsAt(dump, 1, 25, 80), "Press any key to return..." + std::string(54, ' '))
             << c.name;
         EXPECT_EQ(DumpAttr(dump, 1, 25), Yellow) << c.name;
-        EXPECT_EQ(At(dump, 27, 12, 28), c.row1) << c.name;
-        EXPECT_EQ(At(dump, 27, 14, 28), c.row2) << c.name;
+        EXPECT_EQ(CellsAt(dump, 27, 12, 28), c.row1) << c.name;
+        EXPECT_EQ(CellsAt(dump, 27, 14, 28), c.row2) << c.name;
         EXPECT_EQ(s.pc.Host().Tones(), std::vector<int>{430}) << c.name;
         EXPECT_EQ(s.pc.TextAt(1, 25, 80), std::string(80, ' ')) << c.name << ": key taken";
     }
@@ -201,10 +201,10 @@ TEST(Elimination, SpeedKeys) {
     // Each key is read in the pause after it is due; the digit follows in the next one.
     Solved s({{2, 1, 3}, {-2, 1, -1}},
              R"("+" screen plus "-" "-" screen minus "9" wait 100000 screen end "x")");
-    EXPECT_EQ(At(s.Screen("plus"), 36, 25, 20), "Current Speed is : 6");
-    EXPECT_EQ(At(s.Screen("minus"), 36, 25, 20), "Current Speed is : 4");
+    EXPECT_EQ(CellsAt(s.Screen("plus"), 36, 25, 20), "Current Speed is : 6");
+    EXPECT_EQ(CellsAt(s.Screen("minus"), 36, 25, 20), "Current Speed is : 4");
     EXPECT_EQ(DumpAttr(s.Screen("minus"), 55, 25), Yellow);
-    EXPECT_EQ(At(s.Screen("end"), 1, 25, 9), "Press S t");
+    EXPECT_EQ(CellsAt(s.Screen("end"), 1, 25, 9), "Press S t");
 
     // At 9 the remaining steps take no time: the run ends when the next key is due.
     VirtualPc quick(R"("9" "x")");
@@ -263,10 +263,10 @@ TEST(Elimination, ResultsBeyondTheSingleRangeShowInTheirCells) {
     EXPECT_EQ(CellIn(end, s.grid, 1, 1), "       1");
     EXPECT_EQ(CellIn(end, s.grid, 1, 2), "       0");
     EXPECT_EQ(CellIn(end, s.grid, 2, 2), "       1");
-    EXPECT_EQ(At(end, 55, 12, 4), "  ? ") << "nothing beyond the cell";
+    EXPECT_EQ(CellsAt(end, 55, 12, 4), "  ? ") << "nothing beyond the cell";
     const std::string& box = s.Screen("box");
-    EXPECT_EQ(At(box, 29, 12, 23), "1                INF  ?");
-    EXPECT_EQ(At(box, 29, 14, 23), "2               -INF  ?");
+    EXPECT_EQ(CellsAt(box, 29, 12, 23), "1                INF  ?");
+    EXPECT_EQ(CellsAt(box, 29, 14, 23), "2               -INF  ?");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Visits of the linear-systems topic through the real program, and a reader for the cells of
-// a text-mode dump.
+// Visits of the linear-systems topic through the real program, and the keys that take a
+// screen in every pause of an elimination.
 #pragma once
 
 #include <string>
@@ -11,12 +11,6 @@ namespace linear_scenario {
 // Enters the topic (item 4 of the main menu), types keys, then breaks off the program.
 inline testing_support::HeadlessRun Visit(const std::string& keys) {
     return testing_support::RunHeadless("<Down> <Down> <Down> <Enter> " + keys + " <Ctrl-Break>");
-}
-
-// count cells of row from col in a text-mode dump, one byte per cell ('?' outside ASCII).
-inline std::string At(const std::string& dump, int col, int row, int count) {
-    return testing_support::DumpCellRow(dump, row).substr(static_cast<std::size_t>(col - 1),
-                                                          static_cast<std::size_t>(count));
 }
 
 // Keys for an elimination that switch to step mode in its first pause and take a screen

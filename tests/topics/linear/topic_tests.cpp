@@ -8,7 +8,7 @@
 #include "support/headless_run.h"
 
 namespace {
-using linear_scenario::At;
+using testing_support::CellsAt;
 using linear_scenario::StepScreens;
 using linear_scenario::Visit;
 using testing_support::DumpAttr;
@@ -45,26 +45,26 @@ TEST(LinearTopic, TitlePromptAndGrid) {
     const auto run = Visit(R"(screen prompt "9" "4" screen grid)");
     const std::string prompt = run.Dump("prompt");
     ASSERT_NE(prompt, "") << run.stderrText;
-    EXPECT_EQ(At(prompt, 6, 1, 69), std::string(69, '?')) << "the solid frame";
+    EXPECT_EQ(CellsAt(prompt, 6, 1, 69), std::string(69, '?')) << "the solid frame";
     EXPECT_EQ(DumpAttr(prompt, 6, 1), 0x0A);
-    EXPECT_EQ(At(prompt, 5, 2, 1), " ");
-    EXPECT_EQ(At(prompt, 17, 2, 45), "SOLUTIONS  TO  SYSTEMS  OF  LINEAR  EQUATIONS");
+    EXPECT_EQ(CellsAt(prompt, 5, 2, 1), " ");
+    EXPECT_EQ(CellsAt(prompt, 17, 2, 45), "SOLUTIONS  TO  SYSTEMS  OF  LINEAR  EQUATIONS");
     EXPECT_EQ(DumpAttr(prompt, 17, 2), 0x0F);
-    EXPECT_EQ(At(prompt, 25, 15, 31), "Number of Equations (2..7) [ ] ");
+    EXPECT_EQ(CellsAt(prompt, 25, 15, 31), "Number of Equations (2..7) [ ] ");
     EXPECT_EQ(DumpAttr(prompt, 25, 15), 0x0D);
 
     const std::string grid = run.Dump("grid");
-    EXPECT_EQ(At(grid, 25, 15, 29), std::string(29, ' ')) << "the prompt is gone";
-    EXPECT_EQ(At(grid, 15, 8, 8), "??????A1");
-    EXPECT_EQ(At(grid, 48, 8, 2), "A4");
-    EXPECT_EQ(At(grid, 60, 8, 1), "B");
-    EXPECT_EQ(At(grid, 18, 10, 8), "       0");
+    EXPECT_EQ(CellsAt(grid, 25, 15, 29), std::string(29, ' ')) << "the prompt is gone";
+    EXPECT_EQ(CellsAt(grid, 15, 8, 8), "??????A1");
+    EXPECT_EQ(CellsAt(grid, 48, 8, 2), "A4");
+    EXPECT_EQ(CellsAt(grid, 60, 8, 1), "B");
+    EXPECT_EQ(CellsAt(grid, 18, 10, 8), "       0");
     EXPECT_EQ(DumpAttr(grid, 18, 10), 0x7A) << "cell (1, 1) highlighted";
-    EXPECT_EQ(At(grid, 1, 25, 33), "Select :  Edit  Solve  New  Exit ");
+    EXPECT_EQ(CellsAt(grid, 1, 25, 33), "Select :  Edit  Solve  New  Exit ");
     EXPECT_EQ(DumpAttr(grid, 1, 25), 0x0F);
     EXPECT_EQ(DumpAttr(grid, 11, 25), MenuHighlight);
     EXPECT_EQ(DumpAttr(grid, 17, 25), Yellow);
-    EXPECT_EQ(At(grid, 1, 24, 20), "Return to edit mode ");
+    EXPECT_EQ(CellsAt(grid, 1, 24, 20), "Return to edit mode ");
     EXPECT_EQ(DumpAttr(grid, 1, 24), Yellow);
 }
 
@@ -72,24 +72,24 @@ TEST(LinearTopic, MenuActions) {
     // Exit asks at (65, 25): N stays in the topic, Y leaves it for the main menu.
     const auto quit = Visit(R"("3" <Left> <Enter> screen quit "n" screen stay <Enter> "y"
                                screen main)");
-    EXPECT_EQ(At(quit.Dump("quit"), 65, 25, 11), "Quit (Y/N) ");
+    EXPECT_EQ(CellsAt(quit.Dump("quit"), 65, 25, 11), "Quit (Y/N) ");
     EXPECT_EQ(DumpAttr(quit.Dump("quit"), 65, 25), 0x02);
-    EXPECT_EQ(At(quit.Dump("stay"), 65, 25, 10), std::string(10, ' '));
+    EXPECT_EQ(CellsAt(quit.Dump("stay"), 65, 25, 10), std::string(10, ' '));
     EXPECT_EQ(DumpAttr(quit.Dump("stay"), 29, 25), MenuHighlight) << "reopened on Exit";
-    EXPECT_EQ(At(quit.Dump("stay"), 1, 24, 19), "Return to Main Menu");
-    EXPECT_EQ(At(quit.Dump("main"), 35, 3, 9), "Calvantor");
+    EXPECT_EQ(CellsAt(quit.Dump("stay"), 1, 24, 19), "Return to Main Menu");
+    EXPECT_EQ(CellsAt(quit.Dump("main"), 35, 3, 9), "Calvantor");
 
     // New asks again at (1, 24) under the old grid and draws the new one on Edit.
     const auto fresh = Visit(R"("3" <Right> <Right> <Enter> screen asked "6" screen six)");
     const std::string asked = fresh.Dump("asked");
-    EXPECT_EQ(At(asked, 1, 24, 31), "Number of Equations (2..7) [ ] ");
-    EXPECT_EQ(At(asked, 19, 9, 1), "?") << "the old grid stays while asking";
+    EXPECT_EQ(CellsAt(asked, 1, 24, 31), "Number of Equations (2..7) [ ] ");
+    EXPECT_EQ(CellsAt(asked, 19, 9, 1), "?") << "the old grid stays while asking";
     const std::string six = fresh.Dump("six");
-    EXPECT_EQ(At(six, 6, 6, 1), "?");
-    EXPECT_EQ(At(six, 75, 20, 1), "?");
-    EXPECT_EQ(At(six, 9, 8, 8), "       0");
+    EXPECT_EQ(CellsAt(six, 6, 6, 1), "?");
+    EXPECT_EQ(CellsAt(six, 75, 20, 1), "?");
+    EXPECT_EQ(CellsAt(six, 9, 8, 8), "       0");
     EXPECT_EQ(DumpAttr(six, 11, 25), MenuHighlight);
-    EXPECT_EQ(At(six, 1, 24, 20), "Return to edit mode ");
+    EXPECT_EQ(CellsAt(six, 1, 24, 20), "Return to edit mode ");
 }
 
 TEST(LinearTopic, SevenEquationsSolvedToTheEnd) {
@@ -111,26 +111,26 @@ TEST(LinearTopic, SevenEquationsSolvedToTheEnd) {
     const std::string typed = run.Dump("typed");
     ASSERT_NE(typed, "") << run.stderrText;
     for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(At(typed, 1, 5 + 2 * i, 80), SevenRow(i, rows[static_cast<std::size_t>(i - 1)]))
+        EXPECT_EQ(CellsAt(typed, 1, 5 + 2 * i, 80), SevenRow(i, rows[static_cast<std::size_t>(i - 1)]))
             << i;
     }
     // The grid fills columns 1 to 79 and rows 5 to 21.
-    EXPECT_EQ(At(typed, 1, 5, 8), "??????A1");
-    EXPECT_EQ(At(typed, 61, 5, 2), "A7");
-    EXPECT_EQ(At(typed, 73, 5, 1), "B");
-    EXPECT_EQ(At(typed, 79, 5, 2), "? ");
-    EXPECT_EQ(At(typed, 1, 21, 1), "?");
-    EXPECT_EQ(At(typed, 79, 21, 2), "? ");
-    EXPECT_EQ(At(typed, 1, 22, 80), std::string(80, ' '));
+    EXPECT_EQ(CellsAt(typed, 1, 5, 8), "??????A1");
+    EXPECT_EQ(CellsAt(typed, 61, 5, 2), "A7");
+    EXPECT_EQ(CellsAt(typed, 73, 5, 1), "B");
+    EXPECT_EQ(CellsAt(typed, 79, 5, 2), "? ");
+    EXPECT_EQ(CellsAt(typed, 1, 21, 1), "?");
+    EXPECT_EQ(CellsAt(typed, 79, 21, 2), "? ");
+    EXPECT_EQ(CellsAt(typed, 1, 22, 80), std::string(80, ' '));
 
     const std::string solved = run.Dump("solved");
     const char* const cells[] = {"1.000003", "-1.99999", "2.999992", "-3.99999",
                                  "4.999994", "      -6", "6.999988"};
     for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(At(solved, 69, 5 + 2 * i, 8), cells[i - 1]) << i;
-        EXPECT_EQ(At(solved, 4 + 9 * (i - 1), 5 + 2 * i, 8), "       1") << i;
+        EXPECT_EQ(CellsAt(solved, 69, 5 + 2 * i, 8), cells[i - 1]) << i;
+        EXPECT_EQ(CellsAt(solved, 4 + 9 * (i - 1), 5 + 2 * i, 8), "       1") << i;
     }
-    EXPECT_EQ(At(solved, 1, 25, 7), "Press S");
+    EXPECT_EQ(CellsAt(solved, 1, 25, 7), "Press S");
 
     const std::string box = run.Dump("box");
     const char* const lines[] = {
@@ -139,14 +139,14 @@ TEST(LinearTopic, SevenEquationsSolvedToTheEnd) {
         "7  6.999988079E+0000",
     };
     for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(At(box, 29, 5 + 2 * i, 23), std::string(lines[i - 1]) + "  ?") << i;
+        EXPECT_EQ(CellsAt(box, 29, 5 + 2 * i, 23), std::string(lines[i - 1]) + "  ?") << i;
         EXPECT_EQ(DumpAttr(box, 31, 5 + 2 * i), 0x0F) << i;
-        EXPECT_EQ(At(box, 29, 6 + 2 * i, 23), "?" + std::string(21, ' ') + "?") << i;
+        EXPECT_EQ(CellsAt(box, 29, 6 + 2 * i, 23), "?" + std::string(21, ' ') + "?") << i;
     }
-    EXPECT_EQ(At(box, 29, 5, 23), "???????Solutions???????");
-    EXPECT_EQ(At(box, 29, 21, 23), std::string(23, '?'));
-    EXPECT_EQ(At(box, 1, 25, 27), "Press any key to return... ");
-    EXPECT_EQ(At(run.Dump("menu"), 1, 25, 9), "Select : ");
+    EXPECT_EQ(CellsAt(box, 29, 5, 23), "???????Solutions???????");
+    EXPECT_EQ(CellsAt(box, 29, 21, 23), std::string(23, '?'));
+    EXPECT_EQ(CellsAt(box, 1, 25, 27), "Press any key to return... ");
+    EXPECT_EQ(CellsAt(run.Dump("menu"), 1, 25, 9), "Select : ");
 }
 
 TEST(LinearTopic, SolvingTwiceShowsTheSameAnimationAndEditStartsFromZeros) {
@@ -160,13 +160,13 @@ TEST(LinearTopic, SolvingTwiceShowsTheSameAnimationAndEditStartsFromZeros) {
         EXPECT_TRUE(Picture(a) == Picture(run.Dump("b" + std::to_string(p)))) << "pause " << p;
     }
     EXPECT_TRUE(Picture(run.Dump("aEnd")) == Picture(run.Dump("bEnd")));
-    EXPECT_EQ(At(run.Dump("aEnd"), 47, 12, 8), "       1");
+    EXPECT_EQ(CellsAt(run.Dump("aEnd"), 47, 12, 8), "       1");
     // The first pause of each run shows the system as typed.
-    EXPECT_EQ(At(run.Dump("b2"), 27, 12, 28), "       0        1 ?        1");
+    EXPECT_EQ(CellsAt(run.Dump("b2"), 27, 12, 28), "       0        1 ?        1");
     const std::string edit = run.Dump("edit");
-    EXPECT_EQ(At(edit, 27, 12, 28), "       0        0 ?        0");
-    EXPECT_EQ(At(edit, 27, 14, 28), "       0        0 ?        0");
-    EXPECT_EQ(At(edit, 34, 16, 11), "?Edit Mode?");
+    EXPECT_EQ(CellsAt(edit, 27, 12, 28), "       0        0 ?        0");
+    EXPECT_EQ(CellsAt(edit, 27, 14, 28), "       0        0 ?        0");
+    EXPECT_EQ(CellsAt(edit, 34, 16, 11), "?Edit Mode?");
 }
 
 } // namespace
