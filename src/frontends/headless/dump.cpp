@@ -4,7 +4,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/fonts/fonts.h"
@@ -99,21 +101,33 @@ std::string TextDump(const platform::Display& display, std::int64_t timeMs) {
     return out;
 }
 
-bool WritePng(const platform::Display& display, const std::string& path) {
+bool WritePng(const platform::Display& display, const std::string& path, std::string& why) {
     const int width = platform::PictureWidth(display);
     const int height = platform::PictureHeight(display);
     std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width) * height);
     platform::Render(display, true, true, rgb.data());
 
+    errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
+        why = std::strerror(errno);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    errno = 0;
+    // libpng's own error handler would print the error too: keep it for the one report instead.
+    png_structp png = png_create_write_struct(
+        PNG_LIBPNG_VER_STRING, &why,
+        [](png_structp failed, png_const_charp message) {
+            auto& reason = *static_cast<std::string*>(png_get_error_ptr(failed));
+            reason = errno != 0 ? std::strerror(errno) : message;
+            png_longjmp(failed, 1);
+        },
+        [](png_structp, png_const_charp) {});
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, &info);
         std::fclose(file);
+        why = "out of memory";
         return false;
     }
     std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
@@ -137,7 +151,12 @@ bool WritePng(const platform::Display& display, const std::string& path) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    errno = 0;
+    if (std::fclose(file) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 } // namespace frontends::headless
