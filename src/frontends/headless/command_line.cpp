@@ -11,7 +11,8 @@
 namespace frontends::headless {
 
 namespace {
-constexpr const char* VersionText = "Calvantor 1.3\n";
+// The build gives the version from the project's own (CMakeLists.txt).
+constexpr const char* VersionText = "Calvantor " CALVANTOR_VERSION "\n";
 constexpr const char* UsageText =
     "usage: calvantor                 the program in its window\n"
     "       calvantor --headless SCRIPT [--out DIR] [--seed N] [--graphics-status S1,S2,...]\n"
