@@ -9,6 +9,7 @@
 
 #include "platform/graph.h"
 #include "platform/machine.h"
+#include "platform/seen_text.h"
 #include "support/null_host.h"
 
 namespace graph_tests {
@@ -64,6 +65,16 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The texts the dumps list, as "text@x,y" joined by " | ", in the order of the table.
+    std::string Seen() const {
+        std::string out;
+        for (const platform::SeenText& seen : platform::SeenTexts(machine->display)) {
+            out += (out.empty() ? "" : " | ") + seen.text + "@" + std::to_string(seen.x) + "," +
+                   std::to_string(seen.y);
+        }
+        return out;
     }
 
     void ClearScreenMemory() {
