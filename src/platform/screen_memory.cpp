@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/fonts/fonts.h"
+#include "platform/kept_pixels.h"
 #include "platform/machine.h"
 
 namespace platform::screen {
@@ -126,5 +127,20 @@ void ScrollCells(int left, int top, int right, int bottom, int lines, std::uint8
     FillCells(left, last, right, last, attr);
     Touch();
 }
+
+std::uint32_t KeepCells(int left, int top, int right, int bottom) {
+    if (!Graphics()) {
+        return 0;
+    }
+    return KeepPixels(Pc().display, left * CellWidth, top * CellHeight,
+                      right * CellWidth + CellWidth - 1, bottom * CellHeight + CellHeight - 1);
+}
+
+void RestoreCells(std::uint32_t kept) {
+    RestorePixels(Pc().display, kept);
+    Touch();
+}
+
+void ForgetCells(std::uint32_t kept) { ForgetPixels(Pc().display, kept); }
 
 } // namespace platform::screen
