@@ -108,4 +108,22 @@ inline std::string TextsIn(const platform::Display& display, Box box) {
     return out;
 }
 
+// Checks that the cells covered show, once transient is gone, the pixels and texts they showed
+// in the last shot before it appeared; beneath is a text seen there before (so the cells held
+// something to lose), place names the case.
+inline void ExpectGivenBack(const Film& film, const std::string& transient, Box covered,
+                            const std::string& beneath, const std::string& place) {
+    const int shown = film.Find(transient, true);
+    ASSERT_GT(shown, 0) << place;
+    const int gone = film.Find(transient, false, shown);
+    ASSERT_GT(gone, shown) << place;
+    const platform::Display& before = film.Shot(shown - 1);
+    const platform::Display& after = film.Shot(gone);
+    EXPECT_NE(TextsIn(before, covered).find(beneath), std::string::npos)
+        << place << "\n" << TextsIn(before, covered);
+    EXPECT_GT(DifferentPixels(before, film.Shot(shown), covered), 0) << place;
+    EXPECT_EQ(DifferentPixels(before, after, covered), 0) << place;
+    EXPECT_EQ(TextsIn(after, covered), TextsIn(before, covered)) << place;
+}
+
 } // namespace frames

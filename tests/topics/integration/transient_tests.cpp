@@ -57,19 +57,7 @@ TEST(RuleTransientTexts, LeaveTheCellsTheyCoveredAsTheyWere) {
         integration::Plotted = false;
         float total = 0;
         c.rule(c.a, c.b, c.n, total);
-
-        const int shown = film.Find(c.transient, true);
-        ASSERT_GT(shown, 0) << c.place;
-        const int gone = film.Find(c.transient, false, shown);
-        ASSERT_GT(gone, shown) << c.place;
-        const platform::Display& before = film.Shot(shown - 1);
-        const platform::Display& after = film.Shot(gone);
-        EXPECT_NE(frames::TextsIn(before, c.covered).find(c.beneath), std::string::npos)
-            << c.place << "\n" << frames::TextsIn(before, c.covered);
-        EXPECT_GT(frames::DifferentPixels(before, film.Shot(shown), c.covered), 0) << c.place;
-        EXPECT_EQ(frames::DifferentPixels(before, after, c.covered), 0) << c.place;
-        EXPECT_EQ(frames::TextsIn(after, c.covered), frames::TextsIn(before, c.covered))
-            << c.place;
+        frames::ExpectGivenBack(film, c.transient, c.covered, c.beneath, c.place);
     }
 }
 

@@ -45,19 +45,7 @@ TEST(RootTransientTexts, LeaveTheCellsTheyCoveredAsTheyWere) {
         plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
         roots::Plotted = false;
         c.method(0, 5, 0.001f);
-
-        const int shown = film.Find(c.transient, true);
-        ASSERT_GT(shown, 0) << c.place;
-        const int gone = film.Find(c.transient, false, shown);
-        ASSERT_GT(gone, shown) << c.place;
-        const platform::Display& before = film.Shot(shown - 1);
-        const platform::Display& after = film.Shot(gone);
-        EXPECT_NE(frames::TextsIn(before, c.covered).find(c.beneath), std::string::npos)
-            << c.place << "\n" << frames::TextsIn(before, c.covered);
-        EXPECT_GT(frames::DifferentPixels(before, film.Shot(shown), c.covered), 0) << c.place;
-        EXPECT_EQ(frames::DifferentPixels(before, after, c.covered), 0) << c.place;
-        EXPECT_EQ(frames::TextsIn(after, c.covered), frames::TextsIn(before, c.covered))
-            << c.place;
+        frames::ExpectGivenBack(film, c.transient, c.covered, c.beneath, c.place);
     }
 }
 
