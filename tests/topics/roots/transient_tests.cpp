@@ -32,7 +32,8 @@ const Case Cases[] = {
      "Press a key...", BiosCells(62, 80, 24), "480 380 5 \"Abort Esc\""},
     {"the plot frame's bottom edge, the x marks and the bottom y label after N to the abort "
      "question",
-     roots::Bisection, R"("0" <Esc> "n" "5")", "Abort (Y/N)", BiosCells(1, 80, 25), "346 383 10 \"-4.00\""},
+     roots::Bisection, R"("0" <Esc> "n" "5")", "Abort (Y/N)", BiosCells(1, 80, 25),
+     "346 383 10 \"-4.00\""},
 };
 
 TEST(RootTransientTexts, LeaveTheCellsTheyCoveredAsTheyWere) {
