@@ -31,6 +31,21 @@ void Unlink(Display& display, int ink) {
     item.inkPixels = 0;
     item.visible = false;
 }
+
+// The free slot, else the oldest item that no kept rectangle holds; -1 when every item is held.
+int SlotFor(const Display& display) {
+    int oldest = -1;
+    for (int i = 0; i < MaxTextItems; ++i) {
+        const TextItem& candidate = display.items[i];
+        if (Free(candidate)) {
+            return i;
+        }
+        if (candidate.keeps == 0 && (oldest < 0 || candidate.order < display.items[oldest].order)) {
+            oldest = i;
+        }
+    }
+    return oldest;
+}
 } // namespace
 
 void EraseInk(Display& display, int left, int top, int right, int bottom) {
@@ -50,20 +65,19 @@ void EraseInk(Display& display, int left, int top, int right, int bottom) {
 }
 
 int NewTextItem(Display& display, const TextItem& item) {
-    int slot = -1;
-    int oldest = -1;
-    for (int i = 0; i < MaxTextItems; ++i) {
-        const TextItem& candidate = display.items[i];
-        if (Free(candidate)) {
-            slot = i;
-            break;
-        }
-        if (candidate.keeps == 0 && (oldest < 0 || candidate.order < display.items[oldest].order)) {
-            oldest = i;
-        }
-    }
+    int slot = SlotFor(display);
     if (slot < 0) {
-        slot = oldest;      // a kept rectangle holds at most a row's items, never the table
+        // Kept rectangles hold a row or two of items, not the whole table; should they ever,
+        // they are let go rather than name a slot that is given to another text.
+        for (KeptRect& rect : display.kept) {
+            rect.serial = 0;
+        }
+        for (TextItem& held : display.items) {
+            held.keeps = 0;
+        }
+        slot = SlotFor(display);
+    }
+    if (display.items[slot].visible) {
         Unlink(display, slot + 1);
     }
     TextItem& added = display.items[slot];

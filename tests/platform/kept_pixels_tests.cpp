@@ -72,5 +72,24 @@ TEST_F(GraphTest, WhatCannotBeKeptOrIsNoLongerValid) {
     EXPECT_EQ(Count(5), 0);
 }
 
+TEST_F(GraphTest, KeptRectanglesHoldingTheWholeTableAreLetGo) {
+    // Every slot of the table holds a text inside the four kept rectangles.
+    for (int i = 0; i < platform::MaxTextItems; ++i) {
+        g::DrawText(i % 80 * 8, i / 80 * 8, "X");
+    }
+    std::uint32_t kept[platform::MaxKeptRects] = {};
+    for (int k = 0; k < platform::MaxKeptRects; ++k) {
+        kept[k] = platform::KeepPixels(machine->display, 0, k * 16, 639, k * 16 + 15);
+        ASSERT_NE(kept[k], 0u);
+    }
+    g::SetViewport(0, 0, 639, 63, true);
+    g::ClearViewport();
+    g::SetViewport(0, 0, 639, 479, false);
+    g::DrawText(0, 300, "new");
+    EXPECT_EQ(Seen(), "new@0,300");
+    platform::RestorePixels(machine->display, kept[0]); // let go: nothing comes back
+    EXPECT_EQ(Seen(), "new@0,300");
+}
+
 } // namespace
 } // namespace graph_tests
