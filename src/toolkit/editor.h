@@ -29,8 +29,10 @@ inline constexpr CodeSet CancelKeys = {keys::Esc, keys::AltH};
 // light grey on black.
 void EditField(int col, int row, int maxLen, const CodeSet& exitKeys, bool& extExit, int& key,
                const CodeSet& allowed, std::string& value);
-// Writes prompt at (col, row) in the current colours, reads one code, clears the line from
-// (col, row). False when the answer was Y or y (true means the user declined).
+// Writes prompt at (col, row) in the current colours, reads one key (both codes of an
+// extended key, which declines), clears the line from (col, row). False when the answer was
+// Y or y (true means the user declined). On the graphics screen, AskYesNo and WaitAnyKey put
+// back what their text covered instead of clearing the line.
 bool AskYesNo(int col, int row, std::string_view prompt);
 // WriteAt, waits for a key (both codes of an extended key), then ClearLineFrom(col, row).
 void WaitAnyKey(int col, int row, int bg, int fg, std::string_view text);

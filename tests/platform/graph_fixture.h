@@ -8,6 +8,7 @@
 
 #include "platform/graph.h"
 #include "platform/machine.h"
+#include "platform/seen_text.h"
 #include "support/virtual_pc.h"
 
 namespace graph_tests {
@@ -44,6 +45,16 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The texts the dumps list, as "text@x,y" joined by " | ", in the order of the table.
+    std::string Seen() const {
+        std::string out;
+        for (const platform::SeenText& seen : platform::SeenTexts(pc.Display())) {
+            out += (out.empty() ? "" : " | ") + seen.text + "@" + std::to_string(seen.x) + "," +
+                   std::to_string(seen.y);
+        }
+        return out;
     }
 
     void ClearScreenMemory() { pc.FillPixels(0); }

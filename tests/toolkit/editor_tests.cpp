@@ -235,9 +235,8 @@ TEST(AskYesNo, PromptInCurrentColoursThenTheLineIsCleared) {
     EXPECT_EQ(DumpAttr(asked, 5, 25), 0x1E);
     EXPECT_EQ(pc.TextAt(1, 25, 80), "xxxx" + std::string(76, ' '));
     EXPECT_EQ(console::TextAttribute(), 0x00);
-    // An extended key is a refusal; its scan code waits for the next read.
-    ASSERT_TRUE(console::KeyPressed());
-    EXPECT_EQ(console::ReadKey(), 72);
+    // An extended key is a refusal, and both its codes are taken.
+    EXPECT_FALSE(console::KeyPressed());
 }
 
 TEST(WaitAnyKey, ShowsThePromptTakesBothCodesAndClearsTheLine) {

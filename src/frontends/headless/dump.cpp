@@ -11,6 +11,7 @@
 
 #include "platform/fonts/fonts.h"
 #include "platform/render.h"
+#include "platform/seen_text.h"
 
 namespace frontends::headless {
 
@@ -71,32 +72,27 @@ std::string TextDump(const platform::Display& display, std::int64_t timeMs) {
         return out;
     }
     out += "--- graphics text\n";
-    std::vector<const platform::TextItem*> items;
-    for (const platform::TextItem& item : display.items) {
-        if (item.visible) {
-            items.push_back(&item);
+    std::vector<platform::SeenText> items = platform::SeenTexts(display);
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        if (a.y != b.y) {
+            return a.y < b.y;
         }
-    }
-    std::sort(items.begin(), items.end(), [](const auto* a, const auto* b) {
-        if (a->y != b->y) {
-            return a->y < b->y;
+        if (a.x != b.x) {
+            return a.x < b.x;
         }
-        if (a->x != b->x) {
-            return a->x < b->x;
-        }
-        return a->order < b->order;
+        return a.order < b.order;
     });
-    for (const platform::TextItem* item : items) {
+    for (const platform::SeenText& item : items) {
         std::string quoted;
-        for (char c : Cp437ToUtf8(item->text)) {
+        for (char c : Cp437ToUtf8(item.text)) {
             if (c == '"' || c == '\\') {
                 quoted += '\\';
             }
             quoted += c;
         }
-        out += std::to_string(item->x) + " " + std::to_string(item->y) + " " +
-               std::to_string(item->colour) + " " + FontName(item->font) + " " +
-               std::to_string(item->size) + " \"" + quoted + "\"\n";
+        out += std::to_string(item.x) + " " + std::to_string(item.y) + " " +
+               std::to_string(item.colour) + " " + FontName(item.font) + " " +
+               std::to_string(item.size) + " \"" + quoted + "\"\n";
     }
     return out;
 }

@@ -137,15 +137,37 @@ TEST_F(RootMethods, ARunThatNeedsNoStepEndsInSight) {
     EXPECT_EQ(run.estimate, 5.0f);
 }
 
-TEST_F(RootMethods, NewtonRaphsonEndsWhenItsEstimateIsNotANumber) {
-    // F is infinite at 88.8 and finite at the probe, so the first step gives no number; the
-    // probe of the next step must not search for it for ever, and no root is claimed.
-    const MethodResult run =
+TEST_F(RootMethods, ARunThatMeetsAValueThatIsNotANumberSaysWhyItFoundNoRoot) {
+    // EXP(X)-1 is infinite at 88.8 (finite at every other point the runs look at).
+    struct NoRootCase {
+        const char* name;
+        Method method;
+        int counterCol, counterRow;
+        const char* counter;
+    };
+    const NoRootCase cases[] = {
+        // The first step gives no number, and the next one stops on it; the probe of that
+        // step must not search for it for ever.
+        {"Newton-Raphson", roots::NewtonRaphson, 67, 12, "2"},
+        // The first secant is not a number, so no step is taken; 88.8 is no root.
+        {"chord", roots::ChordMethod, 67, 11, ""},
+        // The chord to the infinite end stays at -1, which is no root either.
+        {"regula falsi", roots::RegulaFalsi, 67, 10, "2"},
+    };
+    for (const NoRootCase& c : cases) {
+        const MethodResult run = RunMethod(c.method, "EXP(X)-1", -1, 88.8f, 0.001f, ToTheEnd);
+        EXPECT_EQ(TextAtCell(run.end, c.counterCol, c.counterRow), c.counter) << c.name;
+        EXPECT_FALSE(FindItem(run.end, "Root found at")) << c.name;
+        // In the place and colours of "Root found at" and the estimate.
+        EXPECT_NE(run.end.find("120 460 15 default 1 \"No root:\""), std::string::npos) << c.name;
+        EXPECT_NE(run.end.find("192 460 14 default 1 \"F = INF at X = 8.880E+0001\""),
+                  std::string::npos)
+            << c.name;
+        EXPECT_TRUE(FindItem(run.end, "Press any key to return...")) << c.name;
+    }
+    const MethodResult newton =
         RunMethod(roots::NewtonRaphson, "EXP(X)-1", -1, 88.8f, 0.001f, ToTheEnd);
-    EXPECT_EQ(TextAtCell(run.end, 67, 12), "2");
-    EXPECT_EQ(TextAtCell(run.end, 60, 8), "            NAN");
-    EXPECT_FALSE(FindItem(run.end, "Root found at"));
-    EXPECT_TRUE(FindItem(run.end, "Press any key to return..."));
+    EXPECT_EQ(TextAtCell(newton.end, 60, 8), "            NAN");
 }
 
 struct ErrorCase {
