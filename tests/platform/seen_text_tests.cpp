@@ -68,7 +68,7 @@ protected:
     std::string Listed(const FontCase& f, int x, int y, int n, bool& placed) const {
         std::string listed(n, '\0');
         placed = true;
-        for (const platform::SeenText& seen : platform::SeenTexts(pc.Machine().display)) {
+        for (const platform::SeenText& seen : platform::SeenTexts(pc.Display())) {
             const int first = (seen.x - x) / f.cellWidth;
             placed = placed && seen.y == y && (seen.x - x) % f.cellWidth == 0 && first >= 0 &&
                      first + static_cast<int>(seen.text.size()) <= n;

@@ -56,7 +56,7 @@ public:
         graph::DrawText(8, 392, "a label below the frame");
         graph::SetColour(14);
         before_ = pc.Display().pixels;
-        beforeText_ = pc.GraphicsText();
+        beforeText_ = Texts();
     }
 
     // Pixels that differ from the picture set up.
@@ -69,7 +69,12 @@ public:
         }
         return changed;
     }
-    bool TextsAsBefore() const { return pc.GraphicsText() == beforeText_; }
+    // The graphics text items as a dump lists them.
+    std::string Texts() {
+        const std::string dump = pc.Dump();
+        return dump.substr(dump.find("--- graphics text\n"));
+    }
+    bool TextsAsBefore() { return Texts() == beforeText_; }
     const std::string& Screen(const std::string& name) { return pc.Host().Screens().at(name); }
 
     VirtualPc pc;
@@ -84,11 +89,11 @@ TEST(OnTheGraphicsScreen, QuestionAndWaitPutBackWhatTheyCovered) {
     EXPECT_TRUE(toolkit::AskYesNo(1, 25, "Abort (Y/N)"));
     EXPECT_NE(screen.Screen("shown").find("\"Abort (Y/N)\""), std::string::npos);
     EXPECT_EQ(screen.Changed(), 0);
-    EXPECT_TRUE(screen.TextsAsBefore()) << screen.pc.GraphicsText();
+    EXPECT_TRUE(screen.TextsAsBefore()) << screen.Texts();
     EXPECT_EQ(console::TextAttribute(), 0x00);
     toolkit::WaitAnyKey(29, 24, 0, 7, "Press any key to continue...");
     EXPECT_EQ(screen.Changed(), 0);
-    EXPECT_TRUE(screen.TextsAsBefore()) << screen.pc.GraphicsText();
+    EXPECT_TRUE(screen.TextsAsBefore()) << screen.Texts();
 }
 
 TEST(OnTheGraphicsScreen, StepModePromptAndAbortQuestionPutBackWhatTheyCovered) {
@@ -101,13 +106,13 @@ TEST(OnTheGraphicsScreen, StepModePromptAndAbortQuestionPutBackWhatTheyCovered) 
     EXPECT_NE(asked.find("\"Press a key...\""), std::string::npos);
     EXPECT_NE(asked.find("\"Abort (Y/N)\""), std::string::npos);
     EXPECT_EQ(screen.Changed(), 0);
-    EXPECT_TRUE(screen.TextsAsBefore()) << screen.pc.GraphicsText();
+    EXPECT_TRUE(screen.TextsAsBefore()) << screen.Texts();
     toolkit::StepPause(62, 24, 1, 25, speed, abort); // Up: its scan code is taken next
     EXPECT_EQ(screen.Changed(), 0);
     // Esc and "y": the prompt stays with the picture of the aborted animation.
     toolkit::StepPause(62, 24, 1, 25, speed, abort);
     EXPECT_TRUE(abort);
-    const std::string texts = screen.pc.GraphicsText();
+    const std::string texts = screen.Texts();
     EXPECT_NE(texts.find("488 368 14 bios 1 \"Press a key...\""), std::string::npos) << texts;
     EXPECT_EQ(texts.find("Abort (Y/N)"), std::string::npos) << texts;
 }
@@ -126,8 +131,8 @@ TEST(OnTheGraphicsScreen, PromptsLeftOnTheScreenDoNotUseUpWhatIsKept) {
     const int promptPixels = screen.Changed();
     toolkit::WaitAnyKey(1, 25, 0, 7, "Press any key...");
     EXPECT_EQ(screen.Changed(), promptPixels);
-    EXPECT_NE(screen.pc.GraphicsText().find("\"-4.00\""), std::string::npos)
-        << screen.pc.GraphicsText();
+    EXPECT_NE(screen.Texts().find("\"-4.00\""), std::string::npos)
+        << screen.Texts();
 }
 
 TEST(OnTheGraphicsScreen, AMessageLongerThanSixtyCellsGoesAwayWhole) {
@@ -137,7 +142,7 @@ TEST(OnTheGraphicsScreen, AMessageLongerThanSixtyCellsGoesAwayWhole) {
     toolkit::ShowMessage(1, 25, 0, 7, 5000, message);
     EXPECT_NE(screen.Screen("shown").find(message), std::string::npos);
     EXPECT_EQ(screen.Changed(), 0);
-    EXPECT_TRUE(screen.TextsAsBefore()) << screen.pc.GraphicsText();
+    EXPECT_TRUE(screen.TextsAsBefore()) << screen.Texts();
     EXPECT_EQ(console::TextAttribute(), 0x02) << "green on black, as after the blanks";
 }
 
