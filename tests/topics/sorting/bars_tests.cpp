@@ -11,18 +11,6 @@ namespace sorting = topics::sorting;
 
 constexpr Values Bars = {40, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
-// Pixels of colour in the box (inclusive).
-int Count(const testing_support::VirtualPc& pc, int colour, int left, int top, int right,
-          int bottom) {
-    int count = 0;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            count += pc.Pixel(x, y) == colour;
-        }
-    }
-    return count;
-}
-
 TEST(SortBars, GeometryByGraphicsMode) {
     struct Case {
         int mode;
@@ -56,14 +44,14 @@ TEST(SortBars, AFortyIs520PixelsLongAnd480InTheQuicksort) {
         EXPECT_EQ(screen.pc.Pixel(c.right, 30), 5) << c.method;
         EXPECT_EQ(screen.pc.Pixel(c.right + 1, 30), 0) << c.method;
         // The outline alone; the counter label further right shares the slot's rows.
-        EXPECT_EQ(Count(screen.pc, 5, 0, 20, 530, 42), 2 * (c.right + 1) + 2 * 21) << c.method;
+        EXPECT_EQ(screen.pc.CountPixels(5, 0, 20, 530, 42), 2 * (c.right + 1) + 2 * 21) << c.method;
     }
 }
 
 TEST(SortBars, HighlightedInBlueBackSlashesNormalInGreenSlashesErasedToBlack) {
     SortScreen screen(sorting::BubbleSort, Bars);
     sorting::SortSession& session = screen.session;
-    const auto inside = [&](int colour) { return Count(screen.pc, colour, 1, 21, 519, 41); };
+    const auto inside = [&](int colour) { return screen.pc.CountPixels(colour, 1, 21, 519, 41); };
     EXPECT_GT(inside(2), 1000);
     EXPECT_EQ(inside(1), 0);
     // Light slashes run up to the right, back-slashes down to the right.
@@ -75,8 +63,8 @@ TEST(SortBars, HighlightedInBlueBackSlashesNormalInGreenSlashesErasedToBlack) {
     EXPECT_EQ(screen.pc.Pixel(8, 24), 1);
     EXPECT_EQ(screen.pc.Pixel(9, 25), 1);
     sorting::EraseBar(session, 1);
-    EXPECT_EQ(Count(screen.pc, 0, 0, 20, 530, 42), 531 * 23) << "the whole bar is black";
-    EXPECT_GT(Count(screen.pc, 5, 0, 44, 530, 66), 0) << "the next bar stays";
+    EXPECT_EQ(screen.pc.CountPixels(0, 0, 20, 530, 42), 531 * 23) << "the whole bar is black";
+    EXPECT_GT(screen.pc.CountPixels(5, 0, 44, 530, 66), 0) << "the next bar stays";
 }
 
 } // namespace

@@ -14,11 +14,15 @@
 #include "platform/graph.h"
 #include "platform/machine.h"
 #include "sort_support.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "topics/sorting/input.h"
 
 namespace {
 using namespace sorting_tests;
+using testing_support::FindItem;
+using testing_support::ItemAt;
+using testing_support::ItemAtCell;
 namespace headless = frontends::headless;
 namespace sorting = topics::sorting;
 
@@ -32,7 +36,7 @@ struct Frame {
 // A script host that looks at the screen before every blocking key read.
 class WatchingHost : public headless::ScriptHost {
 public:
-    WatchingHost(std::vector<headless::ScriptItem> items, const platform::Display& display)
+    WatchingHost(headless::ScriptItems items, const platform::Display& display)
         : ScriptHost(std::move(items)), display_(display) {}
     bool WaitKey(platform::KeyStroke& key, int timeoutMs) override {
         frames.push_back(Look());
@@ -104,7 +108,7 @@ TEST(SortEntry, RejectedEntriesLeaveTheCountAndShowInvalidData) {
     EXPECT_EQ(run.values, expected);
 
     EXPECT_EQ(run.frames[0].invalidPx, 0);
-    EXPECT_TRUE(Shows(run.frames[0].dump, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40"));
+    EXPECT_TRUE(FindItem(run.frames[0].dump, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40"));
     for (int k = 1; k <= 6; ++k) {
         // The strip cleared before each read keeps "invalid " and removes "data".
         EXPECT_GT(run.frames[k].invalidPx, 0) << entries[k - 1];

@@ -32,6 +32,9 @@ TEST(SortSectionMonkey, RandomKeysNeverCrashOrHang) {
             script += Keys[pick(random)];
             script += ' ';
         }
+        // Whatever screen they reach, three F1s leave the program waiting for a key: a run
+        // stops, the menu and the entry ignore them, the input choice opens the entry.
+        script += "<F1> <F1> <F1>";
         const auto run = RunHeadless(script, "--seed " + std::to_string(seed));
         EXPECT_EQ(run.status, 0) << "seed " << seed << ": " << run.stderrText << "\n" << script;
         EXPECT_EQ(run.stderrText, "") << "seed " << seed;

@@ -5,10 +5,14 @@
 #include <string>
 
 #include "sort_support.h"
+#include "support/dump_reader.h"
 #include "support/headless_run.h"
 
 namespace {
 using namespace sorting_tests;
+using testing_support::FindItem;
+using testing_support::ItemAt;
+using testing_support::ItemAtCell;
 using testing_support::RunHeadless;
 
 const std::string Enter = "<Down> <Down> <Down> <Down> <Enter> ";
@@ -188,7 +192,7 @@ TEST(SortSection, ArrowsChangeTheSpeedFigureAndF1StopsWithoutATable) {
     // F1 goes straight back to the menu, and no cost table comes after it.
     ExpectItem(run.Dump("stopped"), 4, 2, "SELECT THE METHOD YOU WISH TO USE", 5);
     ExpectItem(run.Dump("later"), 4, 2, "SELECT THE METHOD YOU WISH TO USE", 5);
-    EXPECT_FALSE(Shows(run.Dump("later"), "HIT ANY KEY TO CONTINUE"));
+    EXPECT_FALSE(FindItem(run.Dump("later"), "HIT ANY KEY TO CONTINUE"));
 }
 
 } // namespace

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/graph.h"
+#include "support/module_state.h"
 #include "toolkit/arrow_pace.h"
-#include "toolkit/speed.h"
 #include "topics/sorting/methods.h"
 #include "topics/sorting/sort_screen.h"
 
@@ -15,14 +13,10 @@ namespace sorting_tests {
 namespace sorting = topics::sorting;
 
 SortScreen::SortScreen(int method, const Values& values, const std::string& script) : pc(script) {
-    int driver = platform::graph::Detect;
-    int mode = 0;
-    platform::graph::Initialise(driver, mode, "");
-    const int savedRating = toolkit::SpeedRating;
-    toolkit::SpeedRating = 5;
+    testing_support::ResetModuleState();
+    pc.EnterGraphics();
     sorting::SetBarGeometry(session, platform::graph::GetMode());
     session.initialPace = toolkit::InitialArrowPace();
-    toolkit::SpeedRating = savedRating;
     for (int slot = 1; slot <= sorting::SlotCount; ++slot) {
         session.values.slots[slot] = static_cast<std::int16_t>(values[slot - 1]);
     }
@@ -111,71 +105,6 @@ std::vector<int> Waits(const std::vector<ScreenStep>& steps) {
         }
     }
     return waits;
-}
-
-namespace {
-// Reads `x y colour font size "text"`, with \" and \\ inside the text.
-bool ParseItem(const std::string& line, Item& item) {
-    std::istringstream in(line);
-    if (!(in >> item.x >> item.y >> item.colour >> item.font >> item.size)) {
-        return false;
-    }
-    const std::size_t open = line.find('"');
-    if (open == std::string::npos) {
-        return false;
-    }
-    item.text.clear();
-    for (std::size_t i = open + 1; i < line.size(); ++i) {
-        if (line[i] == '\\' && i + 1 < line.size()) {
-            item.text += line[++i];
-        } else if (line[i] == '"') {
-            return true;
-        } else {
-            item.text += line[i];
-        }
-    }
-    return false;
-}
-} // namespace
-
-std::vector<Item> Items(const std::string& dump) {
-    std::vector<Item> items;
-    const std::size_t start = dump.find("--- graphics text\n");
-    if (start == std::string::npos) {
-        return items;
-    }
-    std::istringstream lines(dump.substr(start + 18));
-    std::string line;
-    while (std::getline(lines, line)) {
-        Item item;
-        if (ParseItem(line, item)) {
-            items.push_back(item);
-        }
-    }
-    return items;
-}
-
-std::optional<Item> ItemAt(const std::string& dump, int x, int y) {
-    std::optional<Item> found;
-    for (const Item& item : Items(dump)) {
-        if (item.font != "bios" && item.x == x && item.y == y) {
-            found = item;
-        }
-    }
-    return found;
-}
-
-std::optional<Item> ItemAtCell(const std::string& dump, int col, int row) {
-    return ItemAt(dump, col * 8, row * 19);
-}
-
-bool Shows(const std::string& dump, std::string_view text) {
-    for (const Item& item : Items(dump)) {
-        if (item.text == text) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string Typed(const std::string& text) {
