@@ -81,8 +81,8 @@ void ShowSortCosts(const SortSession& session) {
     plot::CellText({layout.headingCol, HeadingRow},
                    "average case      worst case       actual case  ");
     CostRow(layout, ComparesRow, "Compares", quick,
-            CostMultiple(session.sortMethod, session.compares));
-    CostRow(layout, SwapsRow, "Swaps", quick, CostMultiple(session.sortMethod, session.swaps));
+            CostMultiple(session.sortMethod, session.Compares));
+    CostRow(layout, SwapsRow, "Swaps", quick, CostMultiple(session.sortMethod, session.Swaps));
     plot::CellText({layout.promptCol, PromptRow}, "HIT ANY KEY TO CONTINUE");
     platform::console::ReadKey();
     graph::ClearDevice();

@@ -60,7 +60,7 @@ bool Place(SortSession& session, const Placing& placing, int from, std::int16_t 
     }
     Wait(session, 1);
     Settle(session, to, from);
-    ++session.swaps;
+    ++session.Swaps;
     return true;
 }
 } // namespace
@@ -77,7 +77,7 @@ bool SelectionSortDemo(SortSession& session) {
         std::int16_t smallest = session.values.Get(i);
         int m = i;
         for (int j = i + 1; j <= SlotCount; ++j) {
-            ++session.compares;
+            ++session.Compares;
             if (session.values.Get(j) < smallest) {
                 smallest = session.values.Get(j);
                 m = j;
@@ -110,7 +110,7 @@ bool ImprovedSelectionSortDemo(SortSession& session) {
         std::int16_t largest = session.values.Get(last);
         int g = last;
         for (int j = i; j <= last; ++j) {
-            session.compares += 2;
+            session.Compares += 2;
             const std::int16_t value = session.values.Get(j);
             if (value < smallest) {
                 smallest = value;

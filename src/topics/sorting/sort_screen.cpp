@@ -120,8 +120,8 @@ void ClearBelowBars(SortSession& session) {
 void ShowSortCounters(SortSession& session) {
     Record(session, ScreenStep::Counters);
     graph::SetColour(colours::Green);
-    WriteClearedText(CounterValueX, HeaderY, toolkit::FormatInt(session.compares, 0));
-    WriteClearedText(CounterValueX, SecondCounterY(), toolkit::FormatInt(session.swaps, 0));
+    WriteClearedText(CounterValueX, HeaderY, toolkit::FormatInt(session.Compares, 0));
+    WriteClearedText(CounterValueX, SecondCounterY(), toolkit::FormatInt(session.Swaps, 0));
     WriteClearedText(SpeedFigureColumn * toolkit::CharWidth, KeyHelpRow * toolkit::CharHeight,
                      toolkit::FormatInt(toolkit::SpeedFigure(session.pace), 0));
     graph::SetColour(colours::Magenta);

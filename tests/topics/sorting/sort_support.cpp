@@ -35,8 +35,8 @@ BodyRun RunBody(int method, const Values& values, const std::string& script) {
     session.steps = &run.steps;
     run.completed = sorting::RunMethodBody(session, method);
     session.steps = nullptr;
-    run.compares = session.compares;
-    run.swaps = session.swaps;
+    run.compares = session.Compares;
+    run.swaps = session.Swaps;
     run.values = session.values;
     for (int slot = 1; slot <= sorting::SlotCount; ++slot) {
         run.after[slot - 1] = session.values.slots[slot];

@@ -130,8 +130,8 @@ TEST(PairStep, EachVariantPacesAndDrawsAsDescribed) {
         EXPECT_EQ(Describe(steps), c.steps) << static_cast<int>(c.variant) << " " << c.a;
         EXPECT_FALSE(result.stop);
         EXPECT_EQ(result.exchanged, c.a == 1);
-        EXPECT_EQ(screen.session.compares, 1);
-        EXPECT_EQ(screen.session.swaps, c.a == 1 ? 1 : 0);
+        EXPECT_EQ(screen.session.Compares, 1);
+        EXPECT_EQ(screen.session.Swaps, c.a == 1 ? 1 : 0);
     }
 }
 
