@@ -8,7 +8,6 @@
 #include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
 #include "toolkit/format.h"
-#include "toolkit/metrics.h"
 #include "toolkit/screen.h"
 #include "toolkit/speed.h"
 #include "topics/sorting/section.h"
