@@ -1,6 +1,8 @@
-// calvantor: the window by default; --headless SCRIPT runs on the scripted virtual clock.
+// calvantor: the window by default; --headless SCRIPT runs on the scripted virtual clock; any
+// other arguments are answered (help, version, a mistake) without starting the window.
 #include <cstring>
 
+#include "frontends/headless/command_line.h"
 #include "frontends/headless/run.h"
 #include "frontends/sdl/window.h"
 #include "shell/shell.h"
@@ -8,6 +10,9 @@
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--headless") == 0) {
         return frontends::headless::Run(argc - 1, argv + 1, &shell::Main);
+    }
+    if (argc > 1) {
+        return frontends::headless::AnswerWithoutWindow(argc - 1, argv + 1);
     }
     return frontends::sdl::RunWindow(&shell::Main);
 }

@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/console.h"
+#include "toolkit/keys.h"
 #include "toolkit/screen.h"
 
 namespace help {
 
 namespace console = platform::console;
+namespace colours = platform::colours;
 
 namespace {
 constexpr int TextCol = 4;     // window column of every help line
@@ -17,24 +20,25 @@ constexpr int TextCol = 4;     // window column of every help line
 void WriteLine(const HelpText& text, int line, int windowRow) {
     std::string padded(HelpLine(text, line));
     padded.resize(HelpWidth, ' ');
-    toolkit::WriteAt(TextCol, windowRow, 0, 15, padded);
+    toolkit::WriteAt(TextCol, windowRow, colours::Black, colours::White, padded);
 }
 } // namespace
 
 void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol, int rightBracketCol) {
-    console::SetTextBackground(0);
-    console::SetTextColour(0);
+    console::SetTextBackground(colours::Black);
+    console::SetTextColour(colours::Black);
     console::ClearScreen();
-    toolkit::DrawFrame(2, 1, 1, 80, 25, 10);
+    toolkit::DrawFrame(2, 1, 1, 80, 25, colours::LightGreen);
     toolkit::WriteCentred(1, title);
-    toolkit::WriteAt(leftBracketCol, 1, 0, 10, "\xB5");
-    toolkit::WriteAt(rightBracketCol, 1, 0, 10, "\xC6");
-    toolkit::WriteAt(22, 25, 0, 14, "Esc Exit  \x18 Scroll Up  \x19 Scroll Down");
-    toolkit::WriteAt(21, 25, 0, 10, "\xB5");
-    toolkit::WriteAt(58, 25, 0, 10, "\xC6");
-    toolkit::WriteAt(26, 25, 0, 5, "Exit");
-    toolkit::WriteAt(34, 25, 0, 5, "Scroll Up");
-    toolkit::WriteAt(47, 25, 0, 5, "Scroll Down");
+    toolkit::WriteAt(leftBracketCol, 1, colours::Black, colours::LightGreen, "\xB5");
+    toolkit::WriteAt(rightBracketCol, 1, colours::Black, colours::LightGreen, "\xC6");
+    toolkit::WriteAt(22, 25, colours::Black, colours::Yellow,
+                     "Esc Exit  \x18 Scroll Up  \x19 Scroll Down");
+    toolkit::WriteAt(21, 25, colours::Black, colours::LightGreen, "\xB5");
+    toolkit::WriteAt(58, 25, colours::Black, colours::LightGreen, "\xC6");
+    toolkit::WriteAt(26, 25, colours::Black, colours::Magenta, "Exit");
+    toolkit::WriteAt(34, 25, colours::Black, colours::Magenta, "Scroll Up");
+    toolkit::WriteAt(47, 25, colours::Black, colours::Magenta, "Scroll Down");
 
     console::SetWindow(2, 2, 79, 24);
     const int shown = HelpLineCount(text) < HelpWindowRows ? HelpLineCount(text) : HelpWindowRows;
@@ -49,23 +53,23 @@ void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol, 
         int code = 0;
         toolkit::ReadKeyEx(extended, code);
         if (!extended) {
-            if (code == 27) {
+            if (code == toolkit::keys::Esc) {
                 break;
             }
             continue;
         }
-        if (code == 80 && bottom < HelpLineCount(text)) {
+        if (code == toolkit::keys::Down && bottom < HelpLineCount(text)) {
             console::MoveCursor(1, 1);
-            console::SetTextColour(0);
-            console::SetTextBackground(0);
+            console::SetTextColour(colours::Black);
+            console::SetTextBackground(colours::Black);
             console::DeleteLine();
             ++bottom;
             WriteLine(text, bottom, HelpWindowRows);
             ++top;
-        } else if (code == 72 && top > 1) {
+        } else if (code == toolkit::keys::Up && top > 1) {
             console::MoveCursor(1, 1);
-            console::SetTextColour(0);
-            console::SetTextBackground(0);
+            console::SetTextColour(colours::Black);
+            console::SetTextBackground(colours::Black);
             console::InsertLine();
             --top;
             WriteLine(text, top, 1);
@@ -73,7 +77,7 @@ void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol, 
         }
     }
     console::SetWindow(1, 1, 80, 25);
-    console::SetTextBackground(0);
+    console::SetTextBackground(colours::Black);
     console::ClearScreen();
 }
 

@@ -89,7 +89,6 @@ void FillPolygon(const int* xy, int n) {
     const raster::Box box = raster::Intersect(left, top, right, bottom, raster::ClipBox());
     if (!raster::IsEmpty(box)) {
         FillInterior(xy, n, box);
-        HideTextItems(Pc().display, box.left, box.top, box.right, box.bottom);
     }
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
@@ -104,7 +103,6 @@ void FillBar(int left, int top, int right, int bottom) {
                                               ScreenY(bottom), raster::ClipBox());
     if (!raster::IsEmpty(box)) {
         raster::FillBox(box, CurrentPattern(), g.fillColour);
-        HideTextItems(Pc().display, box.left, box.top, box.right, box.bottom);
     }
     DrawRect(left, top, right, bottom);
     Touch();

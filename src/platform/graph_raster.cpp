@@ -71,19 +71,23 @@ std::uint16_t DashPattern(LineStyle style) {
     return 0xFFFF;
 }
 
-void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip) {
+void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip, int ink) {
     if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) {
         return;
     }
-    Pc().display.pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+    Display& display = Pc().display;
+    display.pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
         static_cast<std::uint8_t>(colour & 15);
+    if (ink != 0) {
+        ClaimInk(display, static_cast<int>(x), static_cast<int>(y), ink);
+    }
 }
 
 // Pixel t of the line (t = 0 .. major distance) lies t steps along the major axis and
 // m(t) = floor((2·t·minor + major) / (2·major)) steps along the minor axis, the rounded
 // Bresenham ordinate. m is non-decreasing, so the visible t form one run found by division.
 void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int colour,
-          std::uint16_t pattern, int thickness, const Box& clip) {
+          std::uint16_t pattern, int thickness, const Box& clip, int ink) {
     if (IsEmpty(clip)) {
         return;
     }
@@ -141,9 +145,9 @@ void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, in
             const std::int64_t b = minStart + minStep * m;
             for (int side = -spread; side <= spread; ++side) {
                 if (xMajor) {
-                    Plot(a, b + side, colour, clip);
+                    Plot(a, b + side, colour, clip, ink);
                 } else {
-                    Plot(b + side, a, colour, clip);
+                    Plot(b + side, a, colour, clip, ink);
                 }
             }
         }
@@ -157,6 +161,7 @@ void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, in
 
 void FillBox(const Box& box, const std::uint8_t* rows, int colour) {
     Display& display = Pc().display;
+    EraseInk(display, box.left, box.top, box.right, box.bottom);
     const auto value = static_cast<std::uint8_t>(colour & 15);
     for (int y = box.top; y <= box.bottom; ++y) {
         const std::uint8_t row = rows[y & 7];

@@ -25,13 +25,15 @@ bool IsEmpty(const Box& box);
 // Line dash patterns: bit 15 is the first pixel of each run of 16 along the line.
 std::uint16_t DashPattern(LineStyle style);
 
-void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip);
+// ink: the text item whose glyph the pixel then shows (display.h), 0 for plain drawing.
+void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip, int ink = 0);
 // The pixels of the Bresenham line between the two points whose pattern bit is set;
 // thickness 3 adds a pixel on each side across the line. Only the visible run is walked.
 void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int colour,
-          std::uint16_t pattern, int thickness, const Box& clip);
+          std::uint16_t pattern, int thickness, const Box& clip, int ink = 0);
 // Fills box (already clipped) with an 8 x 8 pattern aligned to screen coordinates:
-// set bits get colour, clear bits 0. rows[y & 7], bit 7 = x & 7 == 0.
+// set bits get colour, clear bits 0. rows[y & 7], bit 7 = x & 7 == 0. The glyphs of text
+// items there are erased.
 void FillBox(const Box& box, const std::uint8_t* rows, int colour);
 
 } // namespace platform::graph::raster

@@ -9,13 +9,12 @@ namespace {
 
 constexpr std::uint8_t Blank[8] = {};
 
-// Fills the screen rectangle with pixel value 0 and drops the text items it meets.
+// Fills the screen rectangle with pixel value 0, which erases the glyphs of text there.
 void ClearBox(const raster::Box& box) {
     if (raster::IsEmpty(box)) {
         return;
     }
     raster::FillBox(box, Blank, 0);
-    HideTextItems(Pc().display, box.left, box.top, box.right, box.bottom);
     Touch();
 }
 

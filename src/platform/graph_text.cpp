@@ -1,6 +1,6 @@
 // Text on the graphics screen: the 8 x 8 bitmap font magnified by whole pixels, or the two
-// stroked fonts drawn as lines; only the glyph pixels are set. Every call that reaches the
-// visible area is recorded as one text item for the headless dumps.
+// stroked fonts drawn as lines; only the glyph pixels are set. Every call that sets a pixel
+// is recorded as one text item for the headless dumps, owning the glyph pixels it set.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -18,11 +18,12 @@ constexpr int MaxTextSize = 10;
 struct StrokeContext {
     raster::Box clip;
     int colour;
+    int ink;
 };
 
 void StrokeSink(void* context, int x1, int y1, int x2, int y2) {
     const auto* stroke = static_cast<const StrokeContext*>(context);
-    raster::Line(x1, y1, x2, y2, stroke->colour, 0xFFFF, 1, stroke->clip);
+    raster::Line(x1, y1, x2, y2, stroke->colour, 0xFFFF, 1, stroke->clip, stroke->ink);
 }
 
 fonts::StrokeFont StrokeOf(TextFont font) {
@@ -30,7 +31,7 @@ fonts::StrokeFont StrokeOf(TextFont font) {
 }
 
 void DrawBitmapText(int x, int y, std::string_view text, int size, int colour,
-                    const raster::Box& clip) {
+                    const raster::Box& clip, int ink) {
     const int cell = 8 * size;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int left = x + static_cast<int>(i) * cell;
@@ -45,7 +46,8 @@ void DrawBitmapText(int x, int y, std::string_view text, int size, int colour,
                 }
                 for (int dy = 0; dy < size; ++dy) {
                     for (int dx = 0; dx < size; ++dx) {
-                        raster::Plot(left + bit * size + dx, y + row * size + dy, colour, clip);
+                        raster::Plot(left + bit * size + dx, y + row * size + dy, colour, clip,
+                                     ink);
                     }
                 }
             }
@@ -97,14 +99,7 @@ void DrawText(int x, int y, std::string_view text) {
     // The box meets the screen, so its corners fit in an int.
     const int sx = static_cast<int>(left);
     const int sy = static_cast<int>(top);
-    if (g.font == TextFont::Default) {
-        DrawBitmapText(sx, sy, text, g.textSize, g.colour, clip);
-    } else {
-        StrokeContext context{clip, g.colour};
-        fonts::DrawStrokeText(StrokeOf(g.font), g.textSize, sx, sy, text, StrokeSink, &context);
-    }
-
-    // Trailing blanks set no pixels, so clearing over them leaves the text as it is seen.
+    // The box ends with the last character that is not a blank.
     const std::size_t inked = text.find_last_not_of(' ');
     const int inkWidth = inked == std::string_view::npos ? 0 : TextWidth(text.substr(0, inked + 1));
     TextItem item;
@@ -116,7 +111,13 @@ void DrawText(int x, int y, std::string_view text) {
     item.font = g.font;
     item.size = g.textSize;
     item.text = std::string(text);
-    AddTextItem(Pc().display, item);
+    const int ink = NewTextItem(Pc().display, item);
+    if (g.font == TextFont::Default) {
+        DrawBitmapText(sx, sy, text, g.textSize, g.colour, clip, ink);
+    } else {
+        StrokeContext context{clip, g.colour, ink};
+        fonts::DrawStrokeText(StrokeOf(g.font), g.textSize, sx, sy, text, StrokeSink, &context);
+    }
     Touch();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/fonts/fonts.h"
+#include "platform/kept_pixels.h"
 #include "platform/machine.h"
 
 namespace platform::screen {
@@ -15,21 +16,30 @@ constexpr int BiosRows = GraphHeight / CellHeight;
 
 bool Graphics() { return Pc().display.mode == Mode::Graphics; }
 
-void DrawGlyph(Display& display, int col, int row, std::uint8_t ch, std::uint8_t attr) {
+// Draws ch with attr over the whole cell; its foreground pixels show the glyph of item ink
+// (0: of no item).
+void DrawGlyph(Display& display, int col, int row, std::uint8_t ch, std::uint8_t attr, int ink) {
     const std::uint8_t fg = attr & 0x0F;
     const std::uint8_t bg = (attr >> 4) & 0x07;
+    const int left = col * CellWidth;
+    const int top = row * CellHeight;
+    EraseInk(display, left, top, left + CellWidth - 1, top + CellHeight - 1);
     for (int y = 0; y < CellHeight; ++y) {
         const std::uint8_t bits = fonts::Glyph8x16[ch][y];
-        auto& line = display.pixels[row * CellHeight + y];
+        auto& line = display.pixels[top + y];
         for (int x = 0; x < CellWidth; ++x) {
-            line[col * CellWidth + x] = (bits & (0x80 >> x)) ? fg : bg;
+            const bool on = (bits & (0x80 >> x)) != 0;
+            line[left + x] = on ? fg : bg;
+            if (on && ink != 0) {
+                ClaimInk(display, left + x, top + y, ink);
+            }
         }
     }
 }
 
-void HideCells(Display& display, int left, int top, int right, int bottom) {
-    HideTextItems(display, left * CellWidth, top * CellHeight, right * CellWidth + CellWidth - 1,
-                  bottom * CellHeight + CellHeight - 1);
+void EraseCells(Display& display, int left, int top, int right, int bottom) {
+    EraseInk(display, left * CellWidth, top * CellHeight, right * CellWidth + CellWidth - 1,
+             bottom * CellHeight + CellHeight - 1);
 }
 
 int RowLimit() { return Graphics() ? BiosRows : TextRows; }
@@ -42,10 +52,6 @@ void PutRun(int col, int row, std::string_view text, std::uint8_t attr) {
     }
     const int count = std::min<int>(static_cast<int>(text.size()), TextCols - col);
     if (Graphics()) {
-        HideCells(display, col, row, col + count - 1, row);
-        for (int i = 0; i < count; ++i) {
-            DrawGlyph(display, col + i, row, static_cast<std::uint8_t>(text[i]), attr);
-        }
         TextItem item;
         item.x = col * CellWidth;
         item.y = row * CellHeight;
@@ -54,7 +60,10 @@ void PutRun(int col, int row, std::string_view text, std::uint8_t attr) {
         item.colour = attr & 0x0F;
         item.font = TextFont::Bios;
         item.text.assign(text.substr(0, count));
-        AddTextItem(display, item);
+        const int ink = NewTextItem(display, item);
+        for (int i = 0; i < count; ++i) {
+            DrawGlyph(display, col + i, row, static_cast<std::uint8_t>(text[i]), attr, ink);
+        }
     } else {
         for (int i = 0; i < count; ++i) {
             display.text[row][col + i] = TextCell{static_cast<std::uint8_t>(text[i]), attr};
@@ -73,10 +82,9 @@ void FillCells(int left, int top, int right, int bottom, std::uint8_t attr) {
         return;
     }
     if (Graphics()) {
-        HideCells(display, left, top, right, bottom);
         for (int row = top; row <= bottom; ++row) {
             for (int col = left; col <= right; ++col) {
-                DrawGlyph(display, col, row, ' ', attr);
+                DrawGlyph(display, col, row, ' ', attr, 0);
             }
         }
     } else {
@@ -114,10 +122,25 @@ void ScrollCells(int left, int top, int right, int bottom, int lines, std::uint8
     }
     if (Graphics()) {
         // Moved BIOS text no longer sits where its item says; drop what the scroll touched.
-        HideCells(display, left, top, right, bottom);
+        EraseCells(display, left, top, right, bottom);
     }
     FillCells(left, last, right, last, attr);
     Touch();
 }
+
+std::uint32_t KeepCells(int left, int top, int right, int bottom) {
+    if (!Graphics()) {
+        return 0;
+    }
+    return KeepPixels(Pc().display, left * CellWidth, top * CellHeight,
+                      right * CellWidth + CellWidth - 1, bottom * CellHeight + CellHeight - 1);
+}
+
+void RestoreCells(std::uint32_t kept) {
+    RestorePixels(Pc().display, kept);
+    Touch();
+}
+
+void ForgetCells(std::uint32_t kept) { ForgetPixels(Pc().display, kept); }
 
 } // namespace platform::screen

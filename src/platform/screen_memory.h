@@ -16,4 +16,13 @@ void FillCells(int left, int top, int right, int bottom, std::uint8_t attr);
 // filling the freed row with blanks of attr.
 void ScrollCells(int left, int top, int right, int bottom, int lines, std::uint8_t attr);
 
+// Keeps what the cell rectangle (0-based, inclusive, on the 8 x 16 grid) shows on the graphics
+// screen, pixels and text items, so a text written over it can be taken away without a trace.
+// Returns 0, and keeps nothing, in text mode or when the rectangle cannot be kept.
+std::uint32_t KeepCells(int left, int top, int right, int bottom);
+// Puts back what KeepCells kept (nothing for 0 or a rectangle a mode change dropped).
+void RestoreCells(std::uint32_t kept);
+// Lets go of what KeepCells kept, leaving the screen as it is.
+void ForgetCells(std::uint32_t kept);
+
 } // namespace platform::screen

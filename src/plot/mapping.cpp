@@ -16,6 +16,15 @@ std::int16_t SampleCount = 1;
 float XLeft = 0, XRight = 1;
 float YMin = 0, YMax = 1;
 
+void ResetPlotState() {
+    Samples = SampleArray{};
+    SampleCount = 1;
+    XLeft = 0;
+    XRight = 1;
+    YMin = 0;
+    YMax = 1;
+}
+
 namespace {
 // Keeps a divisor range usable: a flat range is widened around its value by 1, or by half
 // the value's magnitude when that is larger.

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/colours.h"
+
 namespace plot {
 
 struct Cell {
@@ -17,7 +19,12 @@ struct PanelLabel {
     std::string_view text;
 };
 
-constexpr int PanelValueColour = 2;
+// The colours of every panel: its title and labels, the formula, the values a step writes,
+// and the method's title shown while F is sampled, before the panel is drawn.
+constexpr int PanelLabelColour = platform::colours::Magenta;
+constexpr int PanelFormulaColour = platform::colours::Yellow;
+constexpr int PanelValueColour = platform::colours::Green;
+constexpr int SamplingTitleColour = platform::colours::LightCyan;
 
 // Text at the cell in the current colour.
 void CellText(Cell at, std::string_view text);

@@ -21,6 +21,8 @@ extern SampleArray Samples;
 extern std::int16_t SampleCount;    // entry holding the right end of the horizontal range
 extern float XLeft, XRight;         // set afresh from Samples by every mapping
 extern float YMin, YMax;
+// All of the above back to its values at program start.
+void ResetPlotState();
 
 // Fills samples[1..n] with n evenly spaced points of the compiled formula from a to b,
 // showing progress on text row 21; err is 0 or the code of the first failing evaluation

@@ -1,10 +1,12 @@
 // Where each topic plugs its entry operation into the main menu.
 #include "shell/topics.h"
 #include "topics/integration/integration.h"
+#include "topics/linear/linear.h"
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
 #include "topics/search/search.h"
 #include "topics/sorting/sorting.h"
+#include "topics/series/series.h"
 
 namespace shell {
 
@@ -13,9 +15,9 @@ const TopicEntry TopicEntries[TopicCount + 1] = {
     topics::roots::RunRootFinding,  // 1 Roots Finding
     topics::integration::RunIntegration,  // 2 Numerical Integration
     topics::ode::RunDifferentialEquations,  // 3 Differential Equations
-    nullptr,  // 4 Gaussian Elimination
+    topics::linear::RunLinearSystems,  // 4 Gaussian Elimination
     topics::sorting::RunSortingSection,  // 5 Sorting Techniques
-    nullptr,  // 6 Series Convergence
+    topics::series::RunSeriesConvergence,  // 6 Series Convergence
     topics::search::RunSearchingSection,  // 7 Searching Technique
 };
 

@@ -26,6 +26,11 @@ void SaveTextCursor() {
     SavedRow = platform::console::CursorRow();
 }
 
+void ForgetTextCursor() {
+    SavedCol = 1;
+    SavedRow = 1;
+}
+
 void BackToText() {
     platform::graph::RestoreTextMode();     // leaves an already shown text screen alone
     platform::console::MoveCursor(SavedCol, SavedRow);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/code_set.h"
+#include "toolkit/keys.h"
 
 namespace toolkit {
 
@@ -15,9 +16,10 @@ inline constexpr CodeSet RealChars =
     CodeRange('0', '9') | CodeSet{'+', '-', '.', 'E', 'e'};
 inline constexpr CodeSet DigitChars = CodeRange('0', '9');
 // Extended keys that end a form field: Alt-H, Up, Left, Right, Down.
-inline constexpr CodeSet FieldExitKeys = {35, 72, 75, 77, 80};
+inline constexpr CodeSet FieldExitKeys = {keys::AltH, keys::Up, keys::Left, keys::Right,
+                                          keys::Down};
 // End codes after which EditField keeps the old value: Esc, Alt-H.
-inline constexpr CodeSet CancelKeys = {27, 35};
+inline constexpr CodeSet CancelKeys = {keys::Esc, keys::AltH};
 
 // Edits a new text of at most maxLen characters (1..60) at (col, row), starting empty. Ends
 // on Enter, Esc, an extended key in exitKeys, or a character typed into a full field (which
@@ -27,8 +29,10 @@ inline constexpr CodeSet CancelKeys = {27, 35};
 // light grey on black.
 void EditField(int col, int row, int maxLen, const CodeSet& exitKeys, bool& extExit, int& key,
                const CodeSet& allowed, std::string& value);
-// Writes prompt at (col, row) in the current colours, reads one code, clears the line from
-// (col, row). False when the answer was Y or y (true means the user declined).
+// Writes prompt at (col, row) in the current colours, reads one key (both codes of an
+// extended key, which declines), clears the line from (col, row). False when the answer was
+// Y or y (true means the user declined). On the graphics screen, AskYesNo and WaitAnyKey put
+// back what their text covered instead of clearing the line.
 bool AskYesNo(int col, int row, std::string_view prompt);
 // WriteAt, waits for a key (both codes of an extended key), then ClearLineFrom(col, row).
 void WaitAnyKey(int col, int row, int bg, int fg, std::string_view text);

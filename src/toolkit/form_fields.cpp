@@ -1,11 +1,21 @@
-// The input forms' field loop: the end keys of a field and the move between fields.
+// The input forms' field loop: the end keys of a field, the move between fields and the pass
+// over a form.
 #include "toolkit/form_fields.h"
 
+#include <optional>
+
+#include "platform/colours.h"
+#include "platform/console.h"
+#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/keys.h"
 
 namespace toolkit {
 
+namespace colours = platform::colours;
+
+namespace {
+// The end of an EditField with FieldExitKeys from its extExit and key.
 FieldEnd FieldEndOf(bool extExit, int key) {
     if (!extExit) {
         return key == keys::Esc ? FieldEnd::Esc : FieldEnd::Enter;
@@ -15,6 +25,13 @@ FieldEnd FieldEndOf(bool extExit, int key) {
     }
     return key == keys::Up || key == keys::Left ? FieldEnd::Previous : FieldEnd::Next;
 }
+
+void WriteFilled(const FormField& field, std::string_view text, int bg, int fg) {
+    std::string filled(text.substr(0, static_cast<std::size_t>(field.maxLen)));
+    filled.resize(static_cast<std::size_t>(field.maxLen), ' ');
+    WriteAt(field.col, field.row, bg, fg, filled);
+}
+} // namespace
 
 FieldEnd EditFormField(const FormField& field) {
     bool extExit = false;
@@ -37,9 +54,70 @@ int NextField(int field, int count, FieldEnd end) {
     }
 }
 
+bool EditFormFields(std::span<const FormField> fields, const std::function<bool(int)>& accept,
+                    const QuitQuestion& quit, const std::function<void(int)>& help) {
+    const int count = static_cast<int>(fields.size());
+    int field = 1;
+    for (;;) {
+        const FieldEnd end =
+            EditUntilAccepted(fields[field - 1], [&accept, field] { return accept(field); });
+        if (end == FieldEnd::Esc) {
+            if (!AskYesNo(quit.col, quit.row, quit.prompt)) {
+                return false;
+            }
+        } else if (end == FieldEnd::Help) {
+            help(field);
+        } else {
+            field = NextField(field, count, end);
+            if (field == 0) {
+                return true;
+            }
+        }
+    }
+}
+
+bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
+                  std::string_view message) {
+    const std::optional<float> converted = platform::TextToSingle(*field.text);
+    if (!converted) {
+        ShowMessage(messageCol, messageRow, colours::Black, colours::LightRed, FieldMessageMs,
+                    message);
+        return false;
+    }
+    value = *converted;
+    return true;
+}
+
+void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
+                     std::span<const FormText> brackets) {
+    platform::console::SetTextBackground(colours::Black);
+    platform::console::SetTextColour(colours::Black);
+    platform::console::ClearScreen();
+    DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
+    WriteCentred(4, title);
+    for (const FormText& label : labels) {
+        WriteAt(label.col, label.row, colours::Black, FormLabelColour, label.text);
+    }
+    for (const FormText& bracket : brackets) {
+        WriteAt(bracket.col, bracket.row, colours::Black, FormBracketColour, bracket.text);
+    }
+}
+
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg) {
     for (const FormField& field : fields) {
         WriteAt(field.col, field.row, bg, fg, *field.text);
+    }
+}
+
+void WriteFilledFieldTexts(std::span<const FormField> fields, int bg, int fg) {
+    for (const FormField& field : fields) {
+        WriteFilled(field, *field.text, bg, fg);
+    }
+}
+
+void WriteEntryFields(std::span<const FormField> fields, int bg, int fg) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        WriteFilled(fields[i], i == 0 ? std::string_view(*fields[i].text) : "0", bg, fg);
     }
 }
 

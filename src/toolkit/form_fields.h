@@ -1,10 +1,14 @@
-// The field loop the input forms share: a field's place, what it accepts and its text; one
-// field edited until it is left, and the field that follows the key that left it.
+// What the input forms share: a field's place, what it accepts and its text; one field edited
+// until it is left, the field that follows the key that left it, one pass over a whole form,
+// the accept step of a real field, and the form's picture and field texts.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "platform/colours.h"
 #include "toolkit/code_set.h"
 #include "toolkit/screen.h"
 
@@ -21,8 +25,6 @@ struct FormField {
 // How a field was left: Esc, Alt-H, Up or Left, Right or Down, Enter.
 enum class FieldEnd { Esc, Help, Previous, Next, Enter };
 
-// The end of an EditField with FieldExitKeys from its extExit and key.
-FieldEnd FieldEndOf(bool extExit, int key);
 // One EditField on field with FieldExitKeys; how it was left.
 FieldEnd EditFormField(const FormField& field);
 
@@ -43,7 +45,52 @@ FieldEnd EditUntilAccepted(const FormField& field, Accept accept) {
 // goes on and gives 0 after the last field; Esc and Alt-H stay on field.
 int NextField(int field, int count, FieldEnd end);
 
+// The question Esc asks in a form, at (col, row) in the current console colours.
+struct QuitQuestion {
+    int col;
+    int row;
+    std::string_view prompt;
+};
+
+// One pass over a form from its first field. Field n (1..fields.size()) is edited until
+// accept(n) takes its text, then the key that left it picks the next field (NextField). Esc
+// asks quit and Alt-H calls help(n), the edit going on in the same field. True when Enter
+// left the last field; false when the user answered the question with Y.
+bool EditFormFields(std::span<const FormField> fields, const std::function<bool(int)>& accept,
+                    const QuitQuestion& quit, const std::function<void(int)>& help);
+
+// How long a field's refusal stays on screen.
+constexpr int FieldMessageMs = 1000;
+
+// The accept step of a real field: value := the field's text as a single. A text that is no
+// number, or one beyond the single range (it would become infinite), is refused: message
+// shows at (messageCol, messageRow), light red on black, for FieldMessageMs.
+bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
+                  std::string_view message);
+
+// A label or a field's brackets in a form's picture: text at (col, row).
+struct FormText {
+    int col;
+    int row;
+    std::string_view text;
+};
+
+// The colours of a form's labels and brackets, on black.
+constexpr int FormLabelColour = platform::colours::LightMagenta;
+constexpr int FormBracketColour = platform::colours::White;
+
+// The picture of a formula form: the screen cleared to black, the solid light green frame
+// from (1, 1) to (79, 7) with title centred on row 4, then the labels and the brackets.
+void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
+                     std::span<const FormText> brackets);
+
 // Writes each field's text at its place in bg/fg.
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg);
+// The same with each text filled with blanks to its field's length, so that bg shows the
+// whole field.
+void WriteFilledFieldTexts(std::span<const FormField> fields, int bg, int fg);
+// The fields as a form shows them on entry, filled in bg/fg: the first field's own text (the
+// formula), "0" in every other field whatever its text.
+void WriteEntryFields(std::span<const FormField> fields, int bg, int fg);
 
 } // namespace toolkit

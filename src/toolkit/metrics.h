@@ -4,10 +4,17 @@
 
 namespace toolkit {
 
-inline int GraphDriver = 9;
-inline int CharWidth = 8;       // pixels per graphics text column: (MaxX + 1) div 80
-inline int CharHeight = 19;     // pixels per graphics text row: (MaxY + 1) div 25
-inline int PlotWidth = 339;     // pixels
-inline int PlotHeight = 384;    // pixels: MaxY - 5 * CharHeight
+// The VGA values: the metrics start with them, and ResetToolkitState puts them back.
+constexpr int VgaGraphDriver = 9;
+constexpr int VgaCharWidth = 8;
+constexpr int VgaCharHeight = 19;
+constexpr int VgaPlotWidth = 339;
+constexpr int VgaPlotHeight = 384;
+
+inline int GraphDriver = VgaGraphDriver;
+inline int CharWidth = VgaCharWidth;   // pixels per graphics text column: (MaxX + 1) div 80
+inline int CharHeight = VgaCharHeight; // pixels per graphics text row: (MaxY + 1) div 25
+inline int PlotWidth = VgaPlotWidth;   // pixels
+inline int PlotHeight = VgaPlotHeight; // pixels: MaxY - 5 * CharHeight
 
 } // namespace toolkit

@@ -1,12 +1,15 @@
 // Step pacing for the animations, on the text screen and the graphics screen alike: the
-// prompt goes through the console, which the BIOS shows in either mode.
+// prompt goes through the console, which the BIOS shows in either mode. On the graphics
+// screen the prompt puts back what it covered when it goes.
 #include "toolkit/pacing.h"
 
 #include "platform/console.h"
+#include "platform/screen_memory.h"
 #include "toolkit/editor.h"
 #include "toolkit/keys.h"
 #include "toolkit/numeric.h"
 #include "toolkit/screen.h"
+#include "toolkit/transient.h"
 
 namespace toolkit {
 
@@ -16,6 +19,7 @@ namespace {
 constexpr int MsPerSpeedStep = 250;
 constexpr int MaxSpeed = 9;
 constexpr int PromptFg = 14;
+constexpr int LastCol = 80;
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 } // namespace
@@ -23,9 +27,12 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 void StepPause(int promptCol, int promptRow, int askCol, int askRow, int& speed, bool& abort) {
     abort = false;
     if (speed == 0) {
+        // The prompt is taken away from its column to the line end.
+        const std::uint32_t kept = KeepUnder(promptCol, LastCol, promptRow);
         WriteAt(promptCol, promptRow, 0, PromptFg, "Press a key...");
         const int c = console::ReadKey();
         if (c == keys::Esc && !AskYesNo(askCol, askRow, "Abort (Y/N)")) {
+            platform::screen::ForgetCells(kept); // the prompt stays with the aborted picture
             abort = true;
             return;
         }
@@ -34,7 +41,7 @@ void StepPause(int promptCol, int promptRow, int askCol, int askRow, int& speed,
         } else if (IsDigit(c)) {
             speed = c - '0';
         }
-        ClearLineFrom(promptCol, promptRow);
+        ClearPrompt(promptCol, promptRow, kept);
     } else if (speed >= 1 && speed <= 8) {
         console::Delay((MaxSpeed - speed) * MsPerSpeedStep);
     }

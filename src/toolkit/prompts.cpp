@@ -1,35 +1,44 @@
-// The yes/no question and the waits for any key on the text and the graphics screen.
+// The yes/no question and the waits for any key on the text and the graphics screen. Over the
+// graphics screen the question and the wait put back what they covered when they go.
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "toolkit/editor.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
+#include "toolkit/transient.h"
 
 namespace toolkit {
 
 namespace console = platform::console;
 
 namespace {
-// Takes one key, both codes of an extended one.
-void TakeKey() {
-    if (console::ReadKey() == 0) {
+constexpr int LastCol = 80;
+
+// Takes one key, both codes of an extended one; returns its first code (0 for an extended key).
+int TakeKey() {
+    const int code = console::ReadKey();
+    if (code == 0) {
         console::ReadKey();
     }
+    return code;
 }
 } // namespace
 
 bool AskYesNo(int col, int row, std::string_view prompt) {
+    const std::uint32_t kept = KeepUnder(col, LastCol, row);
     console::MoveCursor(col, row);
     console::Write(prompt);
-    const int answer = console::ReadKey();
-    ClearLineFrom(col, row);
+    // An extended key is a refusal; its scan code must not reach whatever reads next.
+    const int answer = TakeKey();
+    ClearPrompt(col, row, kept);
     return answer != 'Y' && answer != 'y';
 }
 
 void WaitAnyKey(int col, int row, int bg, int fg, std::string_view text) {
+    const std::uint32_t kept = KeepUnder(col, LastCol, row);
     WriteAt(col, row, bg, fg, text);
     TakeKey();
-    ClearLineFrom(col, row);
+    ClearPrompt(col, row, kept);
 }
 
 void WaitKeyGraphics(int col, int row, int /*bg*/, int /*fg*/, std::string_view text) {

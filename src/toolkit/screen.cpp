@@ -1,9 +1,12 @@
-// Text writes in a colour pair, cleared lines, messages with a beep, and key reading.
+// Text writes in a colour pair, cleared lines, messages with a beep, and key reading. A message
+// that erases itself over the graphics screen puts back what it covered.
 #include "toolkit/screen.h"
 
 #include <algorithm>
 
 #include "platform/console.h"
+#include "platform/screen_memory.h"
+#include "toolkit/transient.h"
 
 namespace toolkit {
 
@@ -44,12 +47,21 @@ void ClearLineFrom(int col, int row) {
 }
 
 void ShowMessage(int col, int row, int bg, int fg, int ms, std::string_view text) {
+    text = text.substr(0, MaxWriteLength);
+    const std::uint32_t kept =
+        ms == 0 ? 0 : KeepUnder(col, col + static_cast<int>(text.size()) - 1, row);
     WriteAt(col, row, bg, fg, text);
     Beep();
     if (ms == 0) {
         return;
     }
     console::Delay(ms);
+    if (kept != 0) {
+        // All of it goes, however long it is, and what it covered comes back.
+        platform::screen::RestoreCells(kept);
+        console::MoveCursor(col, row);
+        return;
+    }
     console::MoveCursor(col, row);
     console::Write(Blanks.substr(0, std::min(text.size(), MaxEraseLength)));
 }

@@ -15,7 +15,8 @@ void WriteCentred(int row, std::string_view text);
 // Clears from (col, row) to the end of the line; cursor stays there, colours black on black.
 void ClearLineFrom(int col, int row);
 // WriteAt, then Beep; unless ms is 0, after ms milliseconds blanks the first (at most 60)
-// cells of the message again, green on black.
+// cells of the message again, green on black; on the graphics screen it puts back instead
+// what the whole message covered.
 void ShowMessage(int col, int row, int bg, int fg, int ms, std::string_view text);
 // 430 Hz for 250 ms.
 void Beep();
@@ -32,6 +33,8 @@ void SetCursorShape(int start, int end);
 void CursorOff();
 void CursorOn();    // underline cursor, lines 6 to 7
 void SaveTextCursor();
+// The saved position back to (1, 1), as at program start.
+void ForgetTextCursor();
 // Back to text mode unless the display is already there, then the cursor to the position
 // remembered by SaveTextCursor.
 void BackToText();

@@ -4,7 +4,8 @@
 
 namespace toolkit {
 
-inline int SpeedRating = 5;
+constexpr int LowestSpeedRating = 5;
+inline int SpeedRating = LowestSpeedRating;
 
 // Times a fixed piece of arithmetic with the time of day and sets SpeedRating to
 // max(5, trunc(0.8 * elapsed hundredths)).

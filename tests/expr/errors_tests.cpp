@@ -1,30 +1,14 @@
-// The sixteen messages, exactly as the topics show them.
+// The messages of codes that reach no screen, and no message for codes outside 1..16. The
+// others are checked as the root-finding form shows them (tests/topics/roots).
 #include "test_support.h"
 
 namespace {
 
-TEST(ExprErrorText, GivesEachCodeItsMessage) {
-    const char* const expected[] = {
-        "Unmatched Parentheses",
-        "Unrecognizable Expression or Wrong Syntax",
-        "No Expression",
-        "Attempt to Divide by Zero",
-        "Integer Value Out of Range +/- 32768",
-        "Float Value Out of Range 1e(+/-)38",
-        "Argument for Ln or Log <= 0",
-        "Argument for Exp causes Overflow or Underflow",
-        "Argument for Sqr causes Overflow",
-        "Argument for Sqrt < 0",
-        "Symbol String Too Long",
-        "Operator Stack Full",
-        "Value Stack Full",
-        "Zero raised to the power of zero",
-        "Power Function causes Overflow",
-        "Base raised to a Float exponent is < 0",
-    };
-    for (int code = 1; code <= 16; ++code) {
-        EXPECT_EQ(expr::ExprErrorText(code), expected[code - 1]) << "code " << code;
-    }
+// The operator and value stacks hold MaxTokens entries, more than a formula of at most
+// MaxTokens - 1 codes can fill, so no formula shows these two.
+TEST(ExprErrorText, StackMessagesThatNoFormulaReaches) {
+    EXPECT_EQ(expr::ExprErrorText(expr::OperatorStackFull), "Operator Stack Full");
+    EXPECT_EQ(expr::ExprErrorText(expr::ValueStackFull), "Value Stack Full");
 }
 
 TEST(ExprErrorText, IsEmptyForAnyOtherCode) {

@@ -1,4 +1,4 @@
-// Alt-letter scan codes and the code page 437 codes of typed characters.
+// The code page 437 codes of characters typed in the window.
 #include "frontends/sdl/key_codes.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +8,6 @@
 
 namespace frontends::sdl {
 namespace {
-
-TEST(KeyCodes, AltLettersFollowThePcLetterRows) {
-    struct Case {
-        char letter;
-        int scan;
-    };
-    const Case cases[] = {{'q', 16}, {'p', 25}, {'a', 30}, {'h', 35}, {'l', 38},
-                          {'z', 44}, {'m', 50}, {'X', 45}, {'1', 0},  {';', 0}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(AltLetterScan(c.letter), c.scan) << "Alt-" << c.letter;
-    }
-}
 
 TEST(KeyCodes, TypedTextBecomesCodePage437) {
     struct Case {

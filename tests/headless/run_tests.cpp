@@ -75,12 +75,32 @@ TEST(HeadlessRun, WritesNamedScreensAndTheFinalOne) {
     EXPECT_NE(text.find("ready and done"), std::string::npos);
 }
 
-TEST(HeadlessRunDeathTest, StalledProgramIsStoppedWith124) {
+// The guard stops a program that spins without asking for a key or advancing its clock; the
+// host's own work, a long run of screens taken at one moment, does not count as a stall.
+TEST(HeadlessRunDeathTest, StallGuardStopsOnlyTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string dir = TempDir("stall");
-    std::ofstream(dir + "/s.keys") << "screen before-spin \"a\"";
-    EXPECT_EXIT(RunWith({dir + "/s.keys", "--out", dir}, &Spin, 300),
-                ::testing::ExitedWithCode(124), "last screen: before-spin");
+    std::string manyScreens;
+    for (int i = 0; i < 500; ++i) {
+        manyScreens += "screen s" + std::to_string(i) + " ";
+    }
+    struct Case {
+        const char* name;
+        std::string script;
+        int (*program)();
+        int status;
+        const char* stderrPattern;
+    };
+    const Case cases[] = {
+        {"spinning program", "screen before-spin \"a\"", &Spin, 124, "last screen: before-spin"},
+        {"five hundred screens at one moment", manyScreens + "\"a\"", &ShowAndWait, 0, "^$"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = TempDir(std::string("stall-") + (c.status == 0 ? "dumps" : "spin"));
+        std::ofstream(dir + "/s.keys") << c.script;
+        EXPECT_EXIT(std::exit(RunWith({dir + "/s.keys", "--out", dir}, c.program, 200)),
+                    ::testing::ExitedWithCode(c.status), c.stderrPattern);
+    }
 }
 
 } // namespace

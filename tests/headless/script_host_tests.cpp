@@ -1,8 +1,10 @@
 // The virtual clock's rules: when scripted keys arrive and when screens are taken.
 #include <gtest/gtest.h>
 
+#include "frontends/headless/status.h"
 #include "platform/console.h"
 #include "platform/program.h"
+#include "platform/system.h"
 #include "support/virtual_pc.h"
 
 namespace {
@@ -110,6 +112,80 @@ TEST(ScriptHost, PollsBetweenDelaysDoNotEndAnAnimation) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(steps, 30000);
     EXPECT_FALSE(pc.Host().FinalTaken());
+}
+
+// A program that does nothing but poll is carried to the next scripted moment in one step; one
+// that draws or looks at the clock between its polls goes there a millisecond a poll. Either
+// way the key comes at the same moment.
+TEST(ScriptHost, PollingWithNothingBetweenJumpsToTheNextScriptedMoment) {
+    struct Case {
+        const char* name;
+        const char* script;
+        std::int64_t dueMs; // of the key "b"
+        void (*between)();  // done after every empty poll
+        bool steps;         // one poll per millisecond, rather than a jump
+    };
+    const Case cases[] = {
+        {"only polling", "\"a\" wait 1000000000 \"b\"", 1000000000, [] {}, false},
+        {"only polling, a screen first", "\"a\" wait 3000 screen s \"b\"", 3000, [] {}, false},
+        {"drawing", "\"a\" wait 3000 \"b\"", 3000,
+         [] {
+             console::MoveCursor(1, 1);
+             console::Write("x");
+         },
+         true},
+        {"reading the clock", "\"a\" wait 3000 \"b\"", 3000, [] { platform::ReadClock(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualPc pc(c.script);
+        ASSERT_EQ(console::ReadKey(), 'a');
+        long polls = 0;
+        while (!console::KeyPressed()) {
+            ++polls;
+            c.between();
+        }
+        EXPECT_EQ(console::ReadKey(), 'b');
+        EXPECT_EQ(pc.NowMs(), c.dueMs);
+        if (c.steps) {
+            EXPECT_EQ(polls, c.dueMs);
+        } else {
+            EXPECT_LT(polls, 2000);
+        }
+    }
+}
+
+// Once the script is used up, a program that goes on for more than an hour of program time
+// without waiting for a key is stopped there, with the final screen taken.
+TEST(ScriptHost, AnAnimationThatNeverWaitsEndsAnHourAfterTheScriptIsUsedUp) {
+    struct Case {
+        const char* name;
+        int steps; // of a second's delay and an empty poll (1 ms) each, then a key wait; -1: for
+                   // ever
+        int status;
+        std::int64_t endMs;
+    };
+    const Case cases[] = {
+        // Used up at 500 ms; the first delay to end past 3 600 500 ms is the 3 597th.
+        {"steps for ever", -1, frontends::headless::EndlessStatus, 3597 * 1001 - 1},
+        {"59 minutes of steps, then a key wait", 59 * 60, 0, 59 * 60 * 1001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualPc pc("\"a\" wait 500");
+        ASSERT_EQ(console::ReadKey(), 'a');
+        const int steps = c.steps;
+        const int code = platform::RunProgram([steps] {
+            for (int i = 0; steps < 0 || i < steps; ++i) {
+                console::Delay(1000);
+                console::KeyPressed();
+            }
+            console::ReadKey();
+        });
+        EXPECT_EQ(code, c.status);
+        EXPECT_EQ(pc.NowMs(), c.endMs);
+        EXPECT_TRUE(pc.Host().FinalTaken());
+    }
 }
 
 TEST(ScriptHost, CtrlBreakEndsFromInsideABlockingCall) {

@@ -5,9 +5,11 @@
 
 #include "help/help.h"
 #include "platform/program.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 
 namespace {
+using testing_support::GlyphsAt;
 using testing_support::VirtualPc;
 
 std::string Repeat(const std::string& key, int times) {
@@ -70,20 +72,17 @@ TEST(HelpViewer, OpensWithFrameTitleKeysAndTheFirstLines) {
         // The script runs out while the viewer waits, so the screen stays as it was shown.
         VirtualPc live("<F1>");
         ShowUntilScriptEnds(page);
-        EXPECT_EQ(static_cast<unsigned char>(live.CharAt(1, 1)), 0xC9);
-        EXPECT_EQ(static_cast<unsigned char>(live.CharAt(80, 25)), 0xBC);
+        const std::string shown = live.Dump();
+        EXPECT_EQ(GlyphsAt(shown, 1, 1, 1), "╔");
+        EXPECT_EQ(GlyphsAt(shown, 80, 25, 1), "╝");
         EXPECT_EQ(live.AttrAt(1, 1), 0x0A);
-        EXPECT_EQ(live.TextAt(page.titleCol, 1, static_cast<int>(std::strlen(page.title))), page.title);
-        EXPECT_EQ(static_cast<unsigned char>(live.CharAt(page.titleCol - 1, 1)), 0xB5);
-        EXPECT_EQ(static_cast<unsigned char>(
-                      live.CharAt(page.titleCol + static_cast<int>(std::strlen(page.title)), 1)),
-                  0xC6);
-        EXPECT_EQ(live.TextAt(22, 25, 36), "Esc Exit  \x18 Scroll Up  \x19 Scroll Down");
+        const int titleLength = static_cast<int>(std::strlen(page.title));
+        EXPECT_EQ(GlyphsAt(shown, page.titleCol - 1, 1, titleLength + 2),
+                  std::string("╡") + page.title + "╞");
+        EXPECT_EQ(GlyphsAt(shown, 21, 25, 38), "╡Esc Exit  ↑ Scroll Up  ↓ Scroll Down╞");
         EXPECT_EQ(live.AttrAt(22, 25), 0x0E);
         EXPECT_EQ(live.AttrAt(26, 25), 0x05);
         EXPECT_EQ(live.AttrAt(47, 25), 0x05);
-        EXPECT_EQ(static_cast<unsigned char>(live.CharAt(21, 25)), 0xB5);
-        EXPECT_EQ(static_cast<unsigned char>(live.CharAt(58, 25)), 0xC6);
         for (int row = 2; row <= 24; ++row) {
             EXPECT_EQ(live.TextAt(5, row, 70), Padded(help::HelpLine(*page.text, row - 1)));
         }
@@ -113,8 +112,9 @@ TEST(HelpViewer, ScrollsOneLineAtATimeWithinTheText) {
                     << page.title << " after " << c.keys << " row " << row;
             }
             // The frame is untouched by the scrolling.
-            EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(1, 24)), 0xBA);
-            EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(80, 2)), 0xBA);
+            const std::string shown = pc.Dump();
+            EXPECT_EQ(GlyphsAt(shown, 1, 24, 1), "║");
+            EXPECT_EQ(GlyphsAt(shown, 80, 2, 1), "║");
         }
     }
 }

@@ -8,9 +8,12 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/graph.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 
 namespace {
+using testing_support::GraphicsItem;
+using testing_support::GraphicsItems;
 using testing_support::VirtualPc;
 namespace console = platform::console;
 
@@ -79,35 +82,26 @@ TEST(Console, BiosCellWritesNeverScroll) {
 
 TEST(Console, TextOnTheGraphicsScreenGoesThroughTheBios) {
     VirtualPc pc;
-    int driver = platform::graph::Detect;
-    int mode = 0;
-    platform::graph::Initialise(driver, mode, "");
-    ASSERT_EQ(platform::graph::Result(), 0);
+    pc.EnterGraphics();
     platform::bios::RouteConsole(true);
     console::SetTextBackground(1);
     console::SetTextColour(12);
     console::MoveCursor(3, 2);          // cell box from pixel (16, 16)
     console::Write("Hi");
     // The cell is filled with the background, the glyph drawn in the foreground.
-    int fg = 0;
-    int bg = 0;
-    for (int y = 16; y < 32; ++y) {
-        for (int x = 16; x < 32; ++x) {
-            fg += pc.Pixel(x, y) == 12;
-            bg += pc.Pixel(x, y) == 1;
-        }
-    }
+    const int fg = pc.CountPixels(12, 16, 16, 31, 31);
+    const int bg = pc.CountPixels(1, 16, 16, 31, 31);
     EXPECT_GT(fg, 10);
     EXPECT_GT(bg, 100);
     EXPECT_EQ(fg + bg, 256);
     EXPECT_EQ(pc.Pixel(15, 16), 0);
     EXPECT_EQ(pc.Pixel(32, 16), 0);
-    EXPECT_EQ(pc.GraphicsText(), "16 16 12 bios 1 \"Hi\"\n");
+    EXPECT_EQ(GraphicsItems(pc.Dump()), std::vector<GraphicsItem>({{16, 16, 12, "bios", 1, "Hi"}}));
     // Clearing over it removes the item.
     console::MoveCursor(1, 2);
     console::SetTextBackground(0);
     console::ClearToLineEnd();
-    EXPECT_EQ(pc.GraphicsText(), "");
+    EXPECT_EQ(GraphicsItems(pc.Dump()), std::vector<GraphicsItem>());
     EXPECT_EQ(pc.Pixel(20, 20), 0);
 }
 

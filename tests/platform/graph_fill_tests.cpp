@@ -1,5 +1,5 @@
 // Pattern fills of bars and polygons: the slash patterns, alignment to the screen, clipping,
-// the outline, and the text items a fill removes.
+// the outline, and the characters of text items a fill erases.
 #include <climits>
 
 #include "graph_fixture.h"
@@ -157,38 +157,46 @@ TEST_F(GraphTest, PolygonIsFilledInsideAndOutlinedInTheDrawingColour) {
     EXPECT_EQ(Pixel(300, 90), 0);
 }
 
-TEST_F(GraphTest, FillsAndClearsRemoveTheTextItemsTheyMeet) {
+TEST_F(GraphTest, FillsAndClearsEraseTheCharactersTheyCover) {
     struct Case {
         const char* what;
         void (*action)();
-        bool topLeftStays, lowerStays;
+        const char* seen;
     };
+    // "ABC" has its cells at x 10, 18 and 26, y 10..17; "DEF" the same at y 100..107.
     const Case cases[] = {
-        {"bar over the first", [] { g::FillBar(0, 0, 30, 20); }, false, true},
-        {"bar touching an edge", [] { g::FillBar(10 + 23, 10 + 7, 40, 40); }, false, true},
-        {"bar beside both", [] { g::FillBar(100, 0, 200, 300); }, true, true},
+        {"bar over A, B and the left of C", [] { g::FillBar(0, 0, 30, 20); },
+         "C@26,10 | DEF@10,100"},
+        {"bar over B alone", [] { g::FillBar(18, 0, 25, 30); }, "A@10,10 | C@26,10 | DEF@10,100"},
+        {"bar on a corner without ink", [] { g::FillBar(10 + 23, 10 + 7, 40, 40); },
+         "ABC@10,10 | DEF@10,100"},
+        {"bar beside both", [] { g::FillBar(100, 0, 200, 300); }, "ABC@10,10 | DEF@10,100"},
+        {"the top rows cleared", [] {
+             g::SetViewport(0, 0, 639, 13, true);
+             g::ClearViewport();
+         }, "ABC@10,10 | DEF@10,100"},
+        // Only the triangle's inside is filled: all of F, the upper right of D and E.
         {"polygon", [] {
              const int xy[] = {0, 95, 50, 95, 50, 120};
              g::FillPolygon(xy, 3);
-         }, true, false},
+         }, "ABC@10,10 | DE@10,100"},
         {"viewport clear", [] {
              g::SetViewport(0, 90, 639, 479, true);
              g::ClearViewport();
-         }, true, false},
+         }, "ABC@10,10"},
         {"clipped bar", [] {
              g::SetViewport(0, 90, 639, 479, true);
              g::FillBar(-100, -100, 200, 200);
-         }, true, false},
-        {"device clear", [] { g::ClearDevice(); }, false, false},
+         }, "ABC@10,10"},
+        {"device clear", [] { g::ClearDevice(); }, ""},
     };
     for (const Case& c : cases) {
         g::SetViewport(0, 0, 639, 479, true);
-        platform::ClearTextItems(machine->display);
-        g::DrawText(10, 10, "ABC");    // box 10..33 x 10..17
-        g::DrawText(10, 100, "DEF");   // box 10..33 x 100..107
+        platform::ClearTextItems(pc.Machine().display);
+        g::DrawText(10, 10, "ABC");
+        g::DrawText(10, 100, "DEF");
         c.action();
-        EXPECT_EQ(FindItem("ABC") != nullptr, c.topLeftStays) << c.what;
-        EXPECT_EQ(FindItem("DEF") != nullptr, c.lowerStays) << c.what;
+        EXPECT_EQ(Seen(), c.seen) << c.what;
     }
 }
 

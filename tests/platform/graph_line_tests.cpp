@@ -104,7 +104,7 @@ TEST_F(GraphTest, ClippedLineIsTheWholeLineCutToTheViewport) {
         g::SetViewport(0, 0, 639, 479, true);
         g::DrawLine(c.x1, c.y1, c.x2, c.y2);
         PixelSet whole;
-        for (const auto& p : Lit(machine->display)) {
+        for (const auto& p : Lit(pc.Machine().display)) {
             if (p.first >= left && p.first <= right && p.second >= top && p.second <= bottom) {
                 whole.insert(p);
             }
@@ -112,7 +112,7 @@ TEST_F(GraphTest, ClippedLineIsTheWholeLineCutToTheViewport) {
         ClearScreenMemory();
         g::SetViewport(left, top, right, bottom, true);
         g::DrawLine(c.x1 - left, c.y1 - top, c.x2 - left, c.y2 - top);
-        EXPECT_EQ(Lit(machine->display), whole)
+        EXPECT_EQ(Lit(pc.Machine().display), whole)
             << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
         EXPECT_FALSE(whole.empty()) << c.x1 << "," << c.y1;
     }
@@ -138,7 +138,7 @@ TEST_F(GraphTest, FarReachingLinesDrawTheirVisiblePart) {
     for (const Case& c : cases) {
         ClearScreenMemory();
         g::DrawLine(c.x1, c.y1, c.x2, c.y2);
-        const PixelSet lit = Lit(machine->display);
+        const PixelSet lit = Lit(pc.Machine().display);
         EXPECT_EQ(static_cast<int>(lit.size()), c.visible)
             << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
         const long double dx = static_cast<long double>(c.x2) - c.x1;
@@ -188,7 +188,7 @@ TEST_F(GraphTest, CirclesAreSymmetricAndOnTheirRadius) {
         ClearScreenMemory();
         g::DrawCircle(320, 240, radius);
         PixelSet offsets;
-        for (const auto& [x, y] : Lit(machine->display)) {
+        for (const auto& [x, y] : Lit(pc.Machine().display)) {
             offsets.insert({x - 320, y - 240});
         }
         ASSERT_FALSE(offsets.empty()) << radius;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graph_fixture.h"
+#include "support/null_host.h"
 
 namespace graph_tests {
 namespace {
@@ -41,11 +42,11 @@ TEST_F(GraphTest, InitialiseDetectsVgaAndResetsTheDrawingState) {
     EXPECT_EQ(g::MaxX(), 639);
     EXPECT_EQ(g::MaxY(), 479);
     EXPECT_EQ(g::MaxColour(), 15);
-    EXPECT_EQ(machine->display.mode, platform::Mode::Graphics);
+    EXPECT_EQ(pc.Machine().display.mode, platform::Mode::Graphics);
     EXPECT_EQ(Count(0), platform::GraphWidth * platform::GraphHeight);
-    EXPECT_EQ(machine->display.backColour, 0);
+    EXPECT_EQ(pc.Machine().display.backColour, 0);
     EXPECT_EQ(g::Colour(), 15);
-    const platform::GraphState& state = machine->graph;
+    const platform::GraphState& state = pc.Machine().graph;
     EXPECT_TRUE(state.clip);
     EXPECT_EQ(state.vpLeft, 0);
     EXPECT_EQ(state.vpBottom, 479);
@@ -99,24 +100,24 @@ TEST(GraphInitialise, HostStatusFailsTheAttemptAndChangesNothingElse) {
 TEST_F(GraphTest, EachModeSwitchClearsTheScreenItEnters) {
     g::DrawLine(0, 0, 100, 0);
     g::DrawText(10, 10, "X");
-    machine->display.text[0][0] = platform::TextCell{'A', 0x1E};
+    pc.Machine().display.text[0][0] = platform::TextCell{'A', 0x1E};
 
     g::RestoreTextMode();
-    EXPECT_EQ(machine->display.mode, platform::Mode::Text);
-    EXPECT_EQ(machine->display.text[0][0].ch, ' ');
-    EXPECT_EQ(machine->display.text[0][0].attr, 0x07);
+    EXPECT_EQ(pc.Machine().display.mode, platform::Mode::Text);
+    EXPECT_EQ(pc.Machine().display.text[0][0].ch, ' ');
+    EXPECT_EQ(pc.Machine().display.text[0][0].attr, 0x07);
     EXPECT_EQ(VisibleItems(), 0);
     EXPECT_EQ(g::GetMode(), g::ModeVgaHigh) << "the layer stays initialised";
-    machine->display.text[0][0] = platform::TextCell{'B', 0x1E};
+    pc.Machine().display.text[0][0] = platform::TextCell{'B', 0x1E};
     g::RestoreTextMode();
-    EXPECT_EQ(machine->display.text[0][0].ch, 'B') << "already in text mode: nothing happens";
+    EXPECT_EQ(pc.Machine().display.text[0][0].ch, 'B') << "already in text mode: nothing happens";
 
     g::SetViewport(5, 5, 50, 50, true);
     g::SetColour(4);
     g::SetMode(g::ModeVgaHigh);
-    EXPECT_EQ(machine->display.mode, platform::Mode::Graphics);
+    EXPECT_EQ(pc.Machine().display.mode, platform::Mode::Graphics);
     EXPECT_EQ(Count(0), platform::GraphWidth * platform::GraphHeight);
-    EXPECT_EQ(machine->graph.vpLeft, 0);
+    EXPECT_EQ(pc.Machine().graph.vpLeft, 0);
     EXPECT_EQ(g::Colour(), 15);
 }
 
@@ -140,11 +141,11 @@ TEST_F(GraphTest, RejectedRequestsReportAStatusAndKeepTheState) {
         g::Result();
         c.call();
         EXPECT_EQ(g::Result(), c.status) << c.what;
-        EXPECT_EQ(machine->graph.vpLeft, 1) << c.what;
-        EXPECT_EQ(machine->graph.vpRight, 300) << c.what;
-        EXPECT_EQ(machine->graph.thickness, 1) << c.what;
-        EXPECT_EQ(machine->graph.font, platform::TextFont::Default) << c.what;
-        EXPECT_EQ(machine->display.mode, platform::Mode::Graphics) << c.what;
+        EXPECT_EQ(pc.Machine().graph.vpLeft, 1) << c.what;
+        EXPECT_EQ(pc.Machine().graph.vpRight, 300) << c.what;
+        EXPECT_EQ(pc.Machine().graph.thickness, 1) << c.what;
+        EXPECT_EQ(pc.Machine().graph.font, platform::TextFont::Default) << c.what;
+        EXPECT_EQ(pc.Machine().display.mode, platform::Mode::Graphics) << c.what;
     }
 }
 
@@ -178,10 +179,10 @@ TEST(GraphStatus, EveryStatusHasItsOwnText) {
 
 TEST_F(GraphTest, CloseLeavesGraphicsForTextAndSetModeThenFails) {
     g::Close();
-    EXPECT_EQ(machine->display.mode, platform::Mode::Text);
+    EXPECT_EQ(pc.Machine().display.mode, platform::Mode::Text);
     g::SetMode(g::ModeVgaHigh);
     EXPECT_EQ(g::Result(), g::NotInitialised);
-    EXPECT_EQ(machine->display.mode, platform::Mode::Text);
+    EXPECT_EQ(pc.Machine().display.mode, platform::Mode::Text);
 }
 
 TEST_F(GraphTest, DrawingMarksTheDisplayChanged) {
@@ -199,9 +200,9 @@ TEST_F(GraphTest, DrawingMarksTheDisplayChanged) {
         {"back colour", [] { g::SetBackColour(2); }},
     };
     for (const Case& c : cases) {
-        const std::uint64_t before = machine->display.version;
+        const std::uint64_t before = pc.Machine().display.version;
         c.call();
-        EXPECT_GT(machine->display.version, before) << c.what;
+        EXPECT_GT(pc.Machine().display.version, before) << c.what;
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(GraphTest, EveryTextCallRecordsOneItemInScreenPixels) {
         {TextFont::Gothic, 3, 10, "Binary Search"},
     };
     for (const Case& c : cases) {
-        platform::ClearTextItems(machine->display);
+        platform::ClearTextItems(pc.Machine().display);
         g::SetViewport(8, 19, 639, 479, true);
         g::SetColour(c.colour);
         g::SetTextFont(c.font, c.size);
@@ -76,7 +76,7 @@ TEST_F(GraphTest, EveryTextCallRecordsOneItemInScreenPixels) {
     }
 }
 
-TEST_F(GraphTest, ClearingOverTrailingBlanksKeepsTheItem) {
+TEST_F(GraphTest, ClearingBesideALabelKeepsItWhole) {
     // A label written with a trailing blank, then the strip right of it cleared from one
     // character to its left, as panels do before writing a value.
     g::SetTextFont(TextFont::Default, 1);
@@ -85,10 +85,13 @@ TEST_F(GraphTest, ClearingOverTrailingBlanksKeepsTheItem) {
     EXPECT_EQ(FindItem("Low: ")->right, 80 + 4 * 8 - 1);
     g::SetViewport(112, 39, 639, 58, true);
     g::ClearViewport();
-    EXPECT_NE(FindItem("Low: "), nullptr) << "only a blank was cleared";
-    g::SetViewport(111, 39, 639, 58, true);
+    EXPECT_EQ(Seen(), "Low: @80,40") << "only the blank was cleared";
+    g::SetViewport(110, 39, 639, 58, true);
     g::ClearViewport();
-    EXPECT_EQ(FindItem("Low: "), nullptr) << "the colon was cleared";
+    EXPECT_EQ(Seen(), "Low: @80,40") << "the colon's ink is at x 107 and 108";
+    g::SetViewport(107, 39, 639, 58, true);
+    g::ClearViewport();
+    EXPECT_EQ(Seen(), "Low@80,40") << "the colon was cleared";
 }
 
 TEST_F(GraphTest, StrokedTextIsDrawnInItsBoxAndFitsTheScreenAtSizeThree) {

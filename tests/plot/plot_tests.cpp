@@ -3,35 +3,27 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "expr/expr.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
-#include "support/virtual_pc.h"
+#include "support/dump_reader.h"
+#include "support/graphics_fixture.h"
 #include "toolkit/metrics.h"
 
 namespace {
-using testing_support::VirtualPc;
+using testing_support::CompileFormula;
+using testing_support::GraphicsItem;
+using testing_support::ItemAt;
+using testing_support::TextOf;
 namespace graph = platform::graph;
 
-class PlotTest : public ::testing::Test {
+class PlotTest : public testing_support::GraphicsFixture {
 protected:
-    explicit PlotTest(std::string_view script = {}) : pc_(script) {
-        int driver = graph::Detect;
-        int mode = 0;
-        graph::Initialise(driver, mode, "");
-    }
-
-    void Compile(const std::string& formula) {
-        expr::FormulaText = formula;
-        int err = -1;
-        expr::CompileExpression(err);
-        ASSERT_EQ(err, 0) << formula;
-    }
+    void SetUp() override { Start(); }
 
     void Sample(const std::string& formula, float a, float b) {
-        Compile(formula);
+        ASSERT_EQ(CompileFormula(formula), 0) << formula;
         plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
         int err = -1;
         plot::SampleFunction(a, b, toolkit::PlotWidth, plot::Samples, err);
@@ -39,36 +31,8 @@ protected:
         plot::ComputeYRange();
     }
 
-    // The graphics text items as (x, y, text) lines.
-    std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
-        std::istringstream lines(pc_.GraphicsText());
-        std::string line;
-        while (std::getline(lines, line)) {
-            texts.push_back(line);
-        }
-        return texts;
-    }
-
-    bool HasText(int x, int y, const std::string& text) {
-        const std::string wanted = std::to_string(x) + " " + std::to_string(y) + " ";
-        for (const std::string& line : Texts()) {
-            if (line.rfind(wanted, 0) == 0 && line.find("\"" + text + "\"") != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    int CountRow(int y, int colour, int fromX, int toX) {
-        int count = 0;
-        for (int x = fromX; x <= toX; ++x) {
-            count += pc_.Pixel(x, y) == colour;
-        }
-        return count;
-    }
-
-    VirtualPc pc_;
+    // The text of the graphics text item at pixel (x, y) now.
+    std::string TextAt(int x, int y) { return TextOf(ItemAt(pc_->Dump(), x, y)); }
 };
 
 TEST_F(PlotTest, SineOverOneTurn) {
@@ -89,16 +53,16 @@ TEST_F(PlotTest, SineOverOneTurn) {
     plot::DrawCurve(339, true);
     const int axis = static_cast<int>(plot::YMax / (plot::YMax - plot::YMin) * 384.0L);
     EXPECT_NEAR(axis, 192, 2);
-    EXPECT_EQ(CountRow(axis, 10, 0, 339), 340);
+    EXPECT_EQ(Count(10, 0, axis, 339, axis), 340);
     // Labels 6 pixels under the first text row below the area, and right of it.
     const int labelRow = (384 / 19 + 1) * 19 + 6;
-    EXPECT_TRUE(HasText(1, labelRow, "0.00"));
-    EXPECT_TRUE(HasText(5 * 67 + 1, labelRow, "6.28"));
-    EXPECT_TRUE(HasText(346, 3, "1.00"));
-    EXPECT_TRUE(HasText(346, 5 * 76 + 3, "-1.00"));
+    EXPECT_EQ(TextAt(1, labelRow), "0.00");
+    EXPECT_EQ(TextAt(5 * 67 + 1, labelRow), "6.28");
+    EXPECT_EQ(TextAt(346, 3), "1.00");
+    EXPECT_EQ(TextAt(346, 5 * 76 + 3), "-1.00");
     // The frame.
-    EXPECT_EQ(pc_.Pixel(0, 0), 10);
-    EXPECT_EQ(pc_.Pixel(339, 384), 10);
+    EXPECT_EQ(pc_->Pixel(0, 0), 10);
+    EXPECT_EQ(pc_->Pixel(339, 384), 10);
 }
 
 TEST_F(PlotTest, PositiveFunctionHasNoAxisLineAndMirroredRangeReadsBackwards) {
@@ -107,11 +71,11 @@ TEST_F(PlotTest, PositiveFunctionHasNoAxisLineAndMirroredRangeReadsBackwards) {
     graph::ClearDevice();
     plot::DrawCurve(339, false);
     for (int y = 1; y < 384; ++y) {
-        EXPECT_LT(CountRow(y, 10, 1, 338), 300) << "axis line at row " << y;
+        EXPECT_LT(Count(10, 1, y, 338, y), 300) << "axis line at row " << y;
     }
     const int labelRow = (384 / 19 + 1) * 19 + 6;
-    EXPECT_TRUE(HasText(1, labelRow, "3.00"));
-    EXPECT_TRUE(HasText(5 * 67 + 1, labelRow, "1.00"));
+    EXPECT_EQ(TextAt(1, labelRow), "3.00");
+    EXPECT_EQ(TextAt(5 * 67 + 1, labelRow), "1.00");
 }
 
 TEST_F(PlotTest, WorldToScreenTruncatesEachProductTowardsZero) {
@@ -169,8 +133,8 @@ TEST_F(PlotTest, ConstantFunctionIsDrawnAcrossTheMiddle) {
     EXPECT_EQ(plot::YMax - 3.0f, 3.0f - plot::YMin);
     graph::ClearDevice();
     plot::DrawCurve(339, true);
-    EXPECT_GE(CountRow(192, 10, 1, 339), 338);
-    EXPECT_TRUE(HasText(346, 3, "4.50"));
+    EXPECT_GE(Count(10, 1, 192, 339, 192), 338);
+    EXPECT_EQ(TextAt(346, 3), "4.50");
 }
 
 TEST_F(PlotTest, FlatRangeNearTheLargestSingleStaysFinite) {
@@ -187,7 +151,7 @@ TEST_F(PlotTest, HugeValuesPlotAndUndefinedSamplesLeaveAGap) {
     Sample("EXP(X)", 0, 88);
     graph::ClearDevice();
     plot::DrawCurve(339, true);
-    EXPECT_EQ(pc_.Pixel(339, 0), 10);
+    EXPECT_EQ(pc_->Pixel(339, 0), 10);
     plot::Samples[100].Y = NAN;
     plot::Samples[200].Y = INFINITY;
     graph::ClearDevice();
@@ -208,9 +172,9 @@ TEST_F(PlotTest, LabelsSitBelowOrAboveThePoint) {
     plot::LabelPoint(100, 100, 1, 'L');
     plot::LabelPoint(200, 100, 0, 'H');
     plot::LabelPoint(300, 100, -2, 'M');
-    EXPECT_TRUE(HasText(97, 284 + 7, "L"));
-    EXPECT_TRUE(HasText(197, 284 - 11, "H"));
-    EXPECT_TRUE(HasText(297, 284 - 11, "M"));
+    EXPECT_EQ(TextAt(97, 284 + 7), "L");
+    EXPECT_EQ(TextAt(197, 284 - 11), "H");
+    EXPECT_EQ(TextAt(297, 284 - 11), "M");
 }
 
 TEST_F(PlotTest, ShadedStripStaysInsideTheFrameAndFreesTheViewport) {
@@ -221,17 +185,8 @@ TEST_F(PlotTest, ShadedStripStaysInsideTheFrameAndFreesTheViewport) {
     plot::YMax = 1;
     graph::ClearDevice();
     plot::ShadeStrip(2, 5, 4, 5);      // far above the area: clipped by the frame's inside
-    int shaded = 0;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            const int colour = pc_.Pixel(x, y);
-            if (colour != 0) {
-                EXPECT_TRUE(x <= 338 && y <= 383) << x << "," << y;
-                shaded += colour == 12;
-            }
-        }
-    }
-    EXPECT_GT(shaded, 100);
+    EXPECT_EQ(pc_->CountOutside(0, 0, 338, 383), 0);
+    EXPECT_GT(Count(12), 100);
     EXPECT_EQ(platform::Pc().graph.vpRight, 639);
     EXPECT_FALSE(platform::Pc().graph.clip);
 }
@@ -250,12 +205,12 @@ TEST(PlotSameSign, StrictSigns) {
 
 class PlotFailureTest : public PlotTest {
 protected:
-    PlotFailureTest() : PlotTest("screen failed <Enter>") {}
+    void SetUp() override { Start("screen failed <Enter>"); }
 };
 
 TEST_F(PlotFailureTest, FailureAtTheHundredthSampleStopsThere) {
     // Samples at 0, 1, 2, ...: LN(98.5 - X) fails first at X = 99, the 100th sample.
-    Compile("LN(98.5-X)");
+    ASSERT_EQ(CompileFormula("LN(98.5-X)"), 0);
     plot::Samples[101].X = -7;
     int err = 0;
     plot::SampleFunction(0, 338, 339, plot::Samples, err);
@@ -264,10 +219,13 @@ TEST_F(PlotFailureTest, FailureAtTheHundredthSampleStopsThere) {
     EXPECT_FLOAT_EQ(plot::Samples[99].Y, std::log(0.5f));
     EXPECT_EQ(plot::Samples[100].X, 99.0f);
     EXPECT_EQ(plot::Samples[101].X, -7.0f);
-    const std::string& dump = pc_.Host().Screens().at("failed");
-    const std::string message = std::string(expr::ExprErrorText(expr::LogArgument)) + " at X = 9.900E+0001";
-    EXPECT_NE(dump.find("0 288 7 bios 1 \"" + message + "\""), std::string::npos) << dump;
-    EXPECT_NE(dump.find("\" 100\""), std::string::npos) << dump;
+    const std::string dump = Screen("failed");
+    const std::string message =
+        std::string(expr::ExprErrorText(expr::LogArgument)) + " at X = 9.900E+0001";
+    EXPECT_EQ(ItemAt(dump, 0, 288), (GraphicsItem{0, 288, 7, "bios", 1, message})) << dump;
+    const auto count = testing_support::FindItem(dump, " 100");
+    ASSERT_TRUE(count) << dump;
+    EXPECT_EQ(count->text, " 100");
 }
 
 } // namespace

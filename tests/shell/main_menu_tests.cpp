@@ -2,6 +2,11 @@
 // program under the headless host.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "support/headless_run.h"
 
 namespace {
@@ -18,7 +23,7 @@ TEST(MainMenu, TitleScreenLayout) {
     const std::string dump = run.Dump("title");
     ASSERT_NE(dump, "");
     EXPECT_TRUE(run.HasPng("title"));
-    EXPECT_EQ(dump.rfind("mode: text\n", 0), 0u);
+    EXPECT_TRUE(testing_support::IsTextDump(dump));
     // Solid frame from (6,1) to (75,8) in light green: full blocks at the corners,
     // upper half blocks along the top, lower half blocks along the bottom.
     EXPECT_EQ(DumpTextRow(dump, 1).substr(0, 5), "     ");
@@ -102,6 +107,60 @@ TEST(MainMenu, LeavingATopicReturnsToTheMenuOnItsItem) {
     EXPECT_NE(DumpTextRow(dump, 3).find("Calvantor"), std::string::npos);
 }
 
+std::string ReadSourceFile(const std::filesystem::path& relative) {
+    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "../..";
+    std::ifstream file(root / relative);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(MainMenu, TheReadmeExampleScriptWalksTheMenu) {
+    // The example block of the README, and the file it names holds the same keys.
+    const std::string readme = ReadSourceFile("README.md");
+    const std::string intro = "Example (`";
+    const std::size_t named = readme.find(intro);
+    ASSERT_NE(named, std::string::npos);
+    const std::size_t nameEnd = readme.find('`', named + intro.size());
+    const std::string fileName =
+        readme.substr(named + intro.size(), nameEnd - named - intro.size());
+    const std::size_t open = readme.find("```\n", nameEnd);
+    const std::size_t close = readme.find("```", open + 4);
+    ASSERT_NE(close, std::string::npos);
+    const std::string script = readme.substr(open + 4, close - open - 4);
+    std::istringstream lines(ReadSourceFile(fileName));
+    std::string keys;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind('#', 0) != 0) {
+            keys += line + "\n";
+        }
+    }
+    EXPECT_EQ(keys, script) << fileName << " and the README's example differ";
+
+    const auto run = RunHeadless(script);
+    EXPECT_EQ(run.status, 0) << run.stderrText;
+    const struct {
+        const char* screen;
+        int highlightedRow;
+    } screens[] = {{"title", 9}, {"third-item", 13}, {"exit-item", 23}};
+    for (const auto& s : screens) {
+        const std::string dump = run.Dump(s.screen);
+        ASSERT_NE(dump, "") << s.screen;
+        EXPECT_TRUE(run.HasPng(s.screen)) << s.screen;
+        for (int row = 9; row <= 23; row += 2) {
+            EXPECT_EQ(DumpAttr(dump, 29, row), row == s.highlightedRow ? Highlight : Yellow)
+                << s.screen << " row " << row;
+        }
+    }
+    EXPECT_EQ(testing_support::RowFrom(run.Dump("exit-item"), 1, 25),
+              std::string(33, ' ') + "Return to DOS");
+    // "Exit" ends the program with a clear screen.
+    const std::string closing = run.Dump("final");
+    for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(testing_support::RowFrom(closing, 1, row), "") << "row " << row;
+    }
+}
+
 TEST(MainMenu, BreakKeyEndsTheProgram) {
     const auto run = RunHeadless("<Down> <Ctrl-Break> <Enter>");
     EXPECT_EQ(run.status, 255);
@@ -139,7 +198,7 @@ TEST(StartUp, GraphicsFailures) {
         if (c.lines.empty()) {
             // A failed attempt leaves the display in text mode: the dialogue shows there.
             const std::string prompt = run.Dump("prompt");
-            EXPECT_EQ(prompt.rfind("mode: text\n", 0), 0u);
+            EXPECT_TRUE(testing_support::IsTextDump(prompt));
             const std::string expected[] = {
                 "Graphics error: Driver for the display not found",
                 "Enter full path to graphics driver or type <Ctrl-Break> to quit:",

@@ -17,23 +17,6 @@ std::string ReadFile(const std::string& path) {
     text << file.rdbuf();
     return text.str();
 }
-
-std::string Section(const std::string& dump, const std::string& header, int row) {
-    std::size_t at = dump.find(header);
-    if (at == std::string::npos) {
-        return {};
-    }
-    at += header.size();
-    for (int i = 1; i < row; ++i) {
-        at = dump.find('\n', at);
-        if (at == std::string::npos) {
-            return {};
-        }
-        ++at;
-    }
-    const std::size_t end = dump.find('\n', at);
-    return dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
 } // namespace
 
 std::string HeadlessRun::Dump(const std::string& name) const {
@@ -71,34 +54,6 @@ HeadlessRun RunHeadless(const std::string& script, const std::string& extraArgs)
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.stderrText = ReadFile(run.outDir + "/stderr.txt");
     return run;
-}
-
-std::string DumpTextRow(const std::string& dump, int row) {
-    return Section(dump, "--- text\n", row);
-}
-
-std::string DumpCellRow(const std::string& dump, int row) {
-    std::string cells;
-    for (unsigned char c : DumpTextRow(dump, row)) {
-        if (c < 0x80) {
-            cells += static_cast<char>(c);
-        } else if (c >= 0xC0) {
-            cells += '?';
-        }
-    }
-    return cells;
-}
-
-std::string DumpAttrRow(const std::string& dump, int row) {
-    return Section(dump, "--- attributes\n", row);
-}
-
-int DumpAttr(const std::string& dump, int col, int row) {
-    const std::string line = DumpAttrRow(dump, row);
-    if (static_cast<int>(line.size()) < col * 2) {
-        return -1;
-    }
-    return std::stoi(line.substr((col - 1) * 2, 2), nullptr, 16);
 }
 
 } // namespace testing_support

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontends/headless/dump.h"
+#include "platform/graph.h"
 
 namespace testing_support {
 
@@ -15,6 +16,17 @@ VirtualPc::VirtualPc(std::string_view script) : machine_(std::make_unique<platfo
 }
 
 VirtualPc::~VirtualPc() = default;
+
+void VirtualPc::EnterGraphics() {
+    int driver = platform::graph::Detect;
+    int mode = 0;
+    platform::graph::Initialise(driver, mode, "");
+    EXPECT_EQ(platform::graph::Result(), platform::graph::Ok);
+    EXPECT_EQ(driver, platform::graph::DriverVga);
+    EXPECT_EQ(machine_->display.mode, platform::Mode::Graphics);
+}
+
+std::string VirtualPc::Dump() { return frontends::headless::TextDump(machine_->display, NowMs()); }
 
 char VirtualPc::CharAt(int col, int row) const {
     return static_cast<char>(machine_->display.text[row - 1][col - 1].ch);
@@ -32,10 +44,31 @@ std::string VirtualPc::TextAt(int col, int row, int count) const {
     return text;
 }
 
-std::string VirtualPc::GraphicsText() const {
-    const std::string dump = frontends::headless::TextDump(machine_->display, 0);
-    const std::size_t start = dump.find("--- graphics text\n");
-    return start == std::string::npos ? std::string() : dump.substr(start + 18);
+int VirtualPc::CountPixels(int colour, int left, int top, int right, int bottom) const {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            count += Pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int VirtualPc::CountOutside(int left, int top, int right, int bottom) const {
+    int count = 0;
+    for (int y = 0; y < platform::GraphHeight; ++y) {
+        for (int x = 0; x < platform::GraphWidth; ++x) {
+            const bool inside = x >= left && x <= right && y >= top && y <= bottom;
+            count += !inside && Pixel(x, y) != 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void VirtualPc::FillPixels(int colour) {
+    for (auto& row : machine_->display.pixels) {
+        row.fill(static_cast<std::uint8_t>(colour));
+    }
 }
 
 } // namespace testing_support

@@ -5,7 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "support/headless_run.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/editor.h"
 
@@ -171,10 +171,42 @@ TEST(EditField, LongKeySequencesStayInsideTheField) {
     EXPECT_EQ(r.value, expected);
     EXPECT_EQ(r.key, 61);
     EXPECT_EQ(pc.TextAt(1, FieldRow + 1, 80), std::string(80, '.'));
-    // The last character's trailing blank lands one cell past the field, over the "]".
-    EXPECT_EQ(pc.TextAt(7, FieldRow, 62), expected + "  ");
-    EXPECT_EQ(pc.AttrAt(67, FieldRow), 0x7F);
+    // The field ends in column 66: the "]" after it is left as it was.
+    EXPECT_EQ(pc.TextAt(7, FieldRow, 61), expected + "]");
+    EXPECT_EQ(pc.AttrAt(67, FieldRow), 0x07);
     EXPECT_EQ(console::ReadKey(), 8);
+}
+
+TEST(EditField, NothingIsWrittenPastTheFieldsEnd) {
+    // A bracket right after the field and a mark after it, as a form puts its "]" there; each
+    // case looks at the edit in progress (screen "editing") and after it.
+    struct Case {
+        const char* keys;
+        int maxLen;
+    };
+    const Case cases[] = {
+        {R"("123")", 3},             // the last cell's trailing blank
+        {R"("123" <Backspace>)", 3}, // the blank at the cursor after a full field
+        {R"("12" <Backspace>)", 3},  // the cursor right after the field
+        {R"("1" <Backspace> "23")", 3},
+        {R"(<Backspace>)", 1}, // an empty one-cell field
+        {R"("7" <Backspace> <Backspace>)", 1},
+        {R"("123456789012")", 12},
+    };
+    for (const Case& c : cases) {
+        VirtualPc pc(std::string(c.keys) + " screen editing <Enter>");
+        const int end = FieldCol + c.maxLen;
+        console::MoveCursor(end, FieldRow);
+        console::Write("]x");
+        Edit(c.maxLen, toolkit::FieldExitKeys, toolkit::RealChars);
+        const std::string editing = pc.Host().Screens().at("editing");
+        EXPECT_EQ(DumpCellRow(editing, FieldRow).substr(end - 1, 2), "]x") << c.keys;
+        EXPECT_EQ(pc.TextAt(end, FieldRow, 2), "]x") << c.keys;
+        for (int col = end; col <= end + 1; ++col) {
+            EXPECT_EQ(DumpAttr(editing, col, FieldRow), 0x07) << c.keys << " column " << col;
+            EXPECT_EQ(pc.AttrAt(col, FieldRow), 0x07) << c.keys << " column " << col;
+        }
+    }
 }
 
 TEST(AskYesNo, OnlyYMeansYes) {
@@ -203,9 +235,8 @@ TEST(AskYesNo, PromptInCurrentColoursThenTheLineIsCleared) {
     EXPECT_EQ(DumpAttr(asked, 5, 25), 0x1E);
     EXPECT_EQ(pc.TextAt(1, 25, 80), "xxxx" + std::string(76, ' '));
     EXPECT_EQ(console::TextAttribute(), 0x00);
-    // An extended key is a refusal; its scan code waits for the next read.
-    ASSERT_TRUE(console::KeyPressed());
-    EXPECT_EQ(console::ReadKey(), 72);
+    // An extended key is a refusal, and both its codes are taken.
+    EXPECT_FALSE(console::KeyPressed());
 }
 
 TEST(WaitAnyKey, ShowsThePromptTakesBothCodesAndClearsTheLine) {
@@ -221,12 +252,12 @@ TEST(WaitAnyKey, ShowsThePromptTakesBothCodesAndClearsTheLine) {
 
 TEST(WaitKeyGraphics, WritesAtTheTextCellInTheGraphicsColourAndKeepsIt) {
     VirtualPc pc("<Down> \"k\"");
-    int driver = platform::graph::Detect;
-    int mode = 0;
-    platform::graph::Initialise(driver, mode, "");
+    pc.EnterGraphics();
     platform::graph::SetColour(14);
     toolkit::WaitKeyGraphics(62, 24, 0, 12, "Press a key");
-    EXPECT_EQ(pc.GraphicsText(), "496 456 14 default 1 \"Press a key\"\n");
+    EXPECT_EQ(
+        testing_support::GraphicsItems(pc.Dump()),
+        std::vector<testing_support::GraphicsItem>({{496, 456, 14, "default", 1, "Press a key"}}));
     EXPECT_EQ(console::ReadKey(), 'k');
 }
 

@@ -1,10 +1,11 @@
 // The forms' shared field loop: how each end key leaves a field, the field that follows it,
-// and the re-edit of a field until its text is accepted.
+// the re-edit of a field until its text is accepted, and a pass over a whole form.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/console.h"
+#include "support/headless_run.h"
 #include "support/virtual_pc.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
@@ -78,6 +79,94 @@ TEST(FormFields, AFieldIsEditedAgainUntilItsTextIsAccepted) {
     }
 }
 
+TEST(FormFields, APassOverATwoFieldForm) {
+    // A form of two fields, an argument and a number of terms: the argument "0" is refused.
+    struct Case {
+        const char* keys;
+        bool done; // Enter left the last field, rather than the user quitting
+        const char* argument;
+        const char* terms;
+        const char* accepted; // the fields accept was asked for, in order
+        const char* helped;   // the fields help was called in
+    };
+    const Case cases[] = {
+        {R"("2" <Enter> "5" <Enter>)", true, "2", "5", "12", ""},
+        // A refused text keeps the field; an accepted one moves on with any key that leaves.
+        {R"("0" <Enter> "2" <Down> "7" <Enter>)", true, "2", "7", "112", ""},
+        // The arrows wrap around; Enter with nothing typed keeps the text.
+        {R"("2" <Enter> "7" <Up> "3" <Right> <Left> <Enter> <Enter>)", true, "3", "7", "121212",
+         ""},
+        // Esc asks; "n" goes on in the same field, "y" ends the pass.
+        {R"(<Esc> "n" "4" <Enter> <Enter>)", true, "4", "1", "12", ""},
+        {R"("2" <Enter> <Esc> "y")", false, "2", "1", "1", ""},
+        // Alt-H cancels the edit and calls help for the field, which is then edited again.
+        {R"("2" <Enter> "5" <Alt-H> "6" <Enter>)", true, "2", "6", "12", "2"},
+        {R"(<Alt-H> <Alt-H> "8" <Enter> <Enter>)", true, "8", "1", "12", "11"},
+    };
+    for (const Case& c : cases) {
+        VirtualPc pc(std::string(c.keys) + R"( "9")");
+        std::string argument = "1";
+        std::string terms = "1";
+        const toolkit::FormField fields[] = {{8, 8, 12, &toolkit::RealChars, &argument},
+                                             {54, 8, 3, &toolkit::DigitChars, &terms}};
+        std::string accepted;
+        std::string helped;
+        const bool done = toolkit::EditFormFields(
+            fields,
+            [&](int field) {
+                accepted += std::to_string(field);
+                return field != 1 || argument != "0";
+            },
+            {70, 25, "Quit (Y/N)"}, [&](int field) { helped += std::to_string(field); });
+        EXPECT_EQ(done, c.done) << c.keys;
+        EXPECT_EQ(argument, c.argument) << c.keys;
+        EXPECT_EQ(terms, c.terms) << c.keys;
+        EXPECT_EQ(accepted, c.accepted) << c.keys;
+        EXPECT_EQ(helped, c.helped) << c.keys;
+        EXPECT_EQ(platform::console::ReadKey(), '9') << c.keys;
+    }
+}
+
+TEST(FormFields, TheQuitQuestionStandsAtItsPlace) {
+    VirtualPc pc(R"(<Esc> screen asked "y")");
+    std::string text = "old";
+    const toolkit::FormField fields[] = {{9, 14, 12, &toolkit::RealChars, &text}};
+    EXPECT_FALSE(toolkit::EditFormFields(
+        fields, [](int) { return true; }, {65, 24, "Quit(Y/N)"}, [](int) {}));
+    const std::string asked = pc.Host().Screens().at("asked");
+    EXPECT_EQ(testing_support::DumpCellRow(asked, 24).substr(64, 9), "Quit(Y/N)");
+    EXPECT_EQ(pc.TextAt(65, 24, 9), std::string(9, ' '));
+}
+
+TEST(FormFields, ARealFieldTakesSinglesOnly) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        float value; // 7 stays after a refusal
+    };
+    const Case cases[] = {{"2.5", true, 2.5f},
+                          {"-1E3", true, -1000},
+                          {"1E39", false, 7},
+                          {"1.2.3", false, 7},
+                          {"", false, 7}};
+    for (const Case& c : cases) {
+        VirtualPc pc("screen refused"); // taken at the beep, the message on screen
+        text = c.text;
+        float value = 7;
+        EXPECT_EQ(toolkit::AcceptSingle(Field, value, 25, 14, "Invalid Input"), c.accepted)
+            << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        if (!c.accepted) {
+            // The message stands at its place in light red for a second, then goes.
+            const std::string refused = pc.Host().Screens().at("refused");
+            EXPECT_EQ(testing_support::DumpCellRow(refused, 14).substr(24, 13), "Invalid Input")
+                << c.text;
+            EXPECT_EQ(testing_support::DumpAttr(refused, 25, 14), 0x0C) << c.text;
+            EXPECT_EQ(pc.TextAt(25, 14, 13), std::string(13, ' ')) << c.text;
+        }
+    }
+}
+
 TEST(FormFields, TextsWrittenAtTheirFieldsInTheGivenColours) {
     VirtualPc pc;
     std::string formula = "x^2";
@@ -89,6 +178,21 @@ TEST(FormFields, TextsWrittenAtTheirFieldsInTheGivenColours) {
     EXPECT_EQ(pc.TextAt(9, 14, 3), "-1 ");
     EXPECT_EQ(pc.AttrAt(7, 11), 0x70);
     EXPECT_EQ(pc.AttrAt(10, 14), 0x70);
+    EXPECT_EQ(pc.AttrAt(11, 14), 0x07); // only the text's own cells
+
+    // Filled, the background shows the whole field and no cell beyond it.
+    toolkit::WriteFilledFieldTexts(fields, 1, 14);
+    EXPECT_EQ(pc.AttrAt(66, 11), 0x1E);
+    EXPECT_EQ(pc.AttrAt(67, 11), 0x07);
+    EXPECT_EQ(pc.AttrAt(20, 14), 0x1E);
+    EXPECT_EQ(pc.AttrAt(21, 14), 0x07);
+
+    // On entry the first field shows its text and every other field "0", whatever its text.
+    toolkit::WriteEntryFields(fields, 2, 15);
+    EXPECT_EQ(pc.TextAt(7, 11, 61), "x^2" + std::string(58, ' '));
+    EXPECT_EQ(pc.TextAt(9, 14, 13), "0" + std::string(12, ' '));
+    EXPECT_EQ(pc.AttrAt(20, 14), 0x2F);
+    EXPECT_EQ(low, "-1");
 }
 
 } // namespace

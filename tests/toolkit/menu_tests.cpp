@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "support/headless_run.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/menu.h"
 

@@ -6,13 +6,15 @@
 
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "support/headless_run.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/pacing.h"
 
 namespace {
 using testing_support::DumpAttr;
 using testing_support::DumpCellRow;
+using testing_support::FindItem;
+using testing_support::IsGraphicsDump;
 using testing_support::VirtualPc;
 
 struct PauseResult {
@@ -157,18 +159,17 @@ TEST(StepPause, EscInStepModeAnsweredYesAbortsAndLeavesThePrompt) {
 
 TEST(StepPause, StepModeOnTheGraphicsScreenKeepsTheMode) {
     VirtualPc pc("screen prompt \"x\"");
-    int driver = platform::graph::Detect;
-    int mode = 0;
-    platform::graph::Initialise(driver, mode, "");
-    ASSERT_EQ(pc.Display().mode, platform::Mode::Graphics);
+    pc.EnterGraphics();
     bool abort = true;
     int speed = 0;
     toolkit::StepPause(62, 24, 1, 25, speed, abort);
     const std::string dump = pc.Host().Screens().at("prompt");
-    EXPECT_NE(dump.find("mode: graphics"), std::string::npos);
-    EXPECT_NE(dump.find("\"Press a key...\""), std::string::npos);
+    EXPECT_TRUE(IsGraphicsDump(dump));
+    const auto prompt = FindItem(dump, "Press a key...");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->text, "Press a key...");
     EXPECT_EQ(pc.Display().mode, platform::Mode::Graphics);
-    EXPECT_EQ(pc.GraphicsText().find("Press a key..."), std::string::npos);
+    EXPECT_FALSE(FindItem(pc.Dump(), "Press a key"));
     EXPECT_FALSE(abort);
 }
 

@@ -7,13 +7,15 @@
 
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "support/headless_run.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/metrics.h"
 #include "toolkit/numeric.h"
 #include "toolkit/screen.h"
+#include "toolkit/state.h"
 
 namespace {
+using testing_support::GlyphsAt;
 using testing_support::VirtualPc;
 namespace console = platform::console;
 
@@ -114,8 +116,8 @@ TEST(ShowMessage, ErasesAfterItsTimeAtMostSixtyCells) {
         FillText('.');
         const std::string text(c.length, 'M');
         toolkit::ShowMessage(5, 12, 0, 12, c.ms, text);
-        const std::string shown = testing_support::DumpCellRow(pc.Host().Screens().at("shown"), 12);
-        EXPECT_EQ(shown.substr(4, c.length), text) << c.length;
+        const std::string shown = pc.Host().Screens().at("shown");
+        EXPECT_EQ(testing_support::CellsAt(shown, 5, 12, c.length), text) << c.length;
         EXPECT_EQ(pc.NowMs(), 250 + c.ms) << c.length;
         const int erased = c.length < 60 ? c.length : 60;
         EXPECT_EQ(pc.TextAt(5, 12, erased), std::string(erased, ' ')) << c.length;
@@ -127,86 +129,84 @@ TEST(ShowMessage, ErasesAfterItsTimeAtMostSixtyCells) {
     }
 }
 
-TEST(DrawFrame, EachStyleUsesItsEightCharactersInTheirPlaces) {
-    // top-left, top, top-right, right, bottom-right, bottom, bottom-left, left
-    const unsigned char styles[8][8] = {
-        {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-        {0xDA, 0xC4, 0xBF, 0xB3, 0xD9, 0xC4, 0xC0, 0xB3},
-        {0xC9, 0xCD, 0xBB, 0xBA, 0xBC, 0xCD, 0xC8, 0xBA},
-        {0xDA, 0xC4, 0xBF, 0xB3, 0xBE, 0xCD, 0xD4, 0xB3},
-        {0xD6, 0xC4, 0xB7, 0xBA, 0xBD, 0xC4, 0xD3, 0xBA},
-        {0xD5, 0xCD, 0xBB, 0xBA, 0xBD, 0xC4, 0xC0, 0xB3},
-        {0xD6, 0xC4, 0xBF, 0xB3, 0xBE, 0xCD, 0xC8, 0xBA},
-        {0xDB, 0xDF, 0xDB, 0xDB, 0xDB, 0xDC, 0xDB, 0xDB},
+// count copies of text.
+std::string Repeat(const std::string& text, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+TEST(DrawFrame, EachStyleAsItShows) {
+    struct Case {
+        int style;
+        const char* rows[5]; // columns 2..9 of rows 2..6 for a frame from (3, 2) to (8, 6)
     };
-    for (int style = 0; style < 8; ++style) {
+    const Case cases[] = {
+        {0, {"x      x", "x xxxx x", "x xxxx x", "x xxxx x", "x      x"}},
+        {1, {"x┌────┐x", "x│xxxx│x", "x│xxxx│x", "x│xxxx│x", "x└────┘x"}},
+        {2, {"x╔════╗x", "x║xxxx║x", "x║xxxx║x", "x║xxxx║x", "x╚════╝x"}},
+        {3, {"x┌────┐x", "x│xxxx│x", "x│xxxx│x", "x│xxxx│x", "x╘════╛x"}},
+        {4, {"x╓────╖x", "x║xxxx║x", "x║xxxx║x", "x║xxxx║x", "x╙────╜x"}},
+        {5, {"x╒════╗x", "x│xxxx║x", "x│xxxx║x", "x│xxxx║x", "x└────╜x"}},
+        {6, {"x╓────┐x", "x║xxxx│x", "x║xxxx│x", "x║xxxx│x", "x╚════╛x"}},
+        {7, {"x█▀▀▀▀█x", "x█xxxx█x", "x█xxxx█x", "x█xxxx█x", "x█▄▄▄▄█x"}},
+    };
+    for (const Case& c : cases) {
         VirtualPc pc;
         FillText('x');
-        toolkit::DrawFrame(style, 3, 2, 8, 6, 14);
-        const unsigned char* ch = styles[style];
-        auto at = [&](int col, int row) { return static_cast<unsigned char>(pc.CharAt(col, row)); };
-        EXPECT_EQ(at(3, 2), ch[0]) << style;
-        EXPECT_EQ(at(5, 2), ch[1]) << style;
-        EXPECT_EQ(at(8, 2), ch[2]) << style;
-        EXPECT_EQ(at(8, 4), ch[3]) << style;
-        EXPECT_EQ(at(8, 6), ch[4]) << style;
-        EXPECT_EQ(at(5, 6), ch[5]) << style;
-        EXPECT_EQ(at(3, 6), ch[6]) << style;
-        EXPECT_EQ(at(3, 4), ch[7]) << style;
-        EXPECT_EQ(pc.AttrAt(8, 6), 0x0E) << style;
-        EXPECT_EQ(pc.TextAt(4, 3, 4), "xxxx") << "inside unchanged, style " << style;
-        EXPECT_EQ(pc.AttrAt(4, 3), 0x07) << style;
-        EXPECT_EQ(pc.CharAt(9, 2), 'x') << style;
-        EXPECT_EQ(pc.CharAt(3, 7), 'x') << style;
+        toolkit::DrawFrame(c.style, 3, 2, 8, 6, 14);
+        const std::string dump = pc.Dump();
+        for (int row = 2; row <= 6; ++row) {
+            EXPECT_EQ(GlyphsAt(dump, 2, row, 8), c.rows[row - 2]) << "style " << c.style;
+        }
+        EXPECT_EQ(pc.TextAt(1, 1, 10), std::string(10, 'x')) << "style " << c.style;
+        EXPECT_EQ(pc.TextAt(1, 7, 10), std::string(10, 'x')) << "style " << c.style;
+        EXPECT_EQ(pc.AttrAt(8, 6), 0x0E) << c.style;
+        EXPECT_EQ(pc.AttrAt(4, 3), 0x07) << "inside unchanged, style " << c.style;
     }
 }
 
 TEST(DrawFrame, WholeScreenIncludingTheLastCellWithoutScrolling) {
     VirtualPc pc;
     toolkit::DrawFrame(2, 1, 1, 80, 25, 10);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(1, 1)), 0xC9);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(40, 1)), 0xCD);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(80, 1)), 0xBB);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(80, 13)), 0xBA);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(80, 25)), 0xBC);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(40, 25)), 0xCD);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(1, 25)), 0xC8);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(1, 2)), 0xBA);
-    EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(1, 24)), 0xBA);
+    const std::string dump = pc.Dump();
+    EXPECT_EQ(GlyphsAt(dump, 1, 1, 80), "╔" + Repeat("═", 78) + "╗");
+    for (int row = 2; row <= 24; ++row) {
+        EXPECT_EQ(GlyphsAt(dump, 1, row, 80), "║" + std::string(78, ' ') + "║") << row;
+    }
+    EXPECT_EQ(GlyphsAt(dump, 1, 25, 80), "╚" + Repeat("═", 78) + "╝");
     EXPECT_EQ(pc.AttrAt(80, 25), 0x0A);
     EXPECT_EQ(pc.AttrAt(1, 1), 0x0A);
-    EXPECT_EQ(pc.CharAt(2, 2), ' ');
 }
 
 TEST(DrawFrame, DegenerateFramesOverlapTheirCornersInDrawingOrder) {
     struct Case {
         int style, left, top, right, bottom;
-        // Expected cells, left to right or top to bottom along the line.
-        std::vector<unsigned char> cells;
-        bool vertical;
+        const char* cells; // left to right, or top to bottom for one column
     };
     const Case cases[] = {
         // One column: top-right over top-left, left edge over right edge, bottom-left last.
-        {5, 10, 3, 10, 6, {0xBB, 0xB3, 0xB3, 0xC0}, true},
+        {5, 10, 3, 10, 6, "╗││└"},
         // One row: bottom-left over top-left, bottom edge over top edge, bottom-right last.
-        {3, 4, 9, 8, 9, {0xD4, 0xCD, 0xCD, 0xCD, 0xBE}, false},
-        {7, 4, 9, 6, 9, {0xDB, 0xDC, 0xDB}, false},
+        {3, 4, 9, 8, 9, "╘═══╛"},
+        {7, 4, 9, 6, 9, "█▄█"},
         // A single cell: the bottom-left corner is drawn last.
-        {6, 20, 20, 20, 20, {0xC8}, false},
+        {6, 20, 20, 20, 20, "╚"},
     };
     for (const Case& c : cases) {
         VirtualPc pc;
         FillText('x');
         toolkit::DrawFrame(c.style, c.left, c.top, c.right, c.bottom, 10);
-        for (std::size_t i = 0; i < c.cells.size(); ++i) {
-            const int col = c.left + (c.vertical ? 0 : static_cast<int>(i));
-            const int row = c.top + (c.vertical ? static_cast<int>(i) : 0);
-            EXPECT_EQ(static_cast<unsigned char>(pc.CharAt(col, row)), c.cells[i])
-                << "style " << c.style << " cell " << i;
+        const std::string dump = pc.Dump();
+        std::string cells;
+        for (int row = c.top; row <= c.bottom; ++row) {
+            cells += GlyphsAt(dump, c.left, row, c.right - c.left + 1);
         }
-        const int afterCol = c.vertical ? c.left : c.right + 1;
-        const int afterRow = c.vertical ? c.bottom + 1 : c.top;
-        EXPECT_EQ(pc.CharAt(afterCol, afterRow), 'x') << "style " << c.style;
+        EXPECT_EQ(cells, c.cells) << "style " << c.style;
+        EXPECT_EQ(pc.CharAt(c.right + 1, c.top), 'x') << "style " << c.style;
+        EXPECT_EQ(pc.CharAt(c.left, c.bottom + 1), 'x') << "style " << c.style;
         EXPECT_EQ(pc.CharAt(c.left, c.top - 1), 'x') << "style " << c.style;
     }
 }
@@ -239,6 +239,7 @@ TEST(Cursor, ShapeSetsWhiteAndTheScanLines) {
 
 TEST(Cursor, BackToTextReturnsToTheSavedPosition) {
     VirtualPc pc;
+    toolkit::ResetToolkitState();
     toolkit::WriteAt(1, 1, 0, 7, "kept");
     console::MoveCursor(12, 7);
     toolkit::SaveTextCursor();
@@ -249,10 +250,7 @@ TEST(Cursor, BackToTextReturnsToTheSavedPosition) {
     EXPECT_EQ(console::CursorCol(), 12);
     EXPECT_EQ(console::CursorRow(), 7);
     // From the graphics screen.
-    int driver = platform::graph::Detect;
-    int mode = 0;
-    platform::graph::Initialise(driver, mode, "");
-    ASSERT_EQ(pc.Display().mode, platform::Mode::Graphics);
+    pc.EnterGraphics();
     console::MoveCursor(3, 3);
     toolkit::BackToText();
     EXPECT_EQ(pc.Display().mode, platform::Mode::Text);
@@ -263,31 +261,21 @@ TEST(Cursor, BackToTextReturnsToTheSavedPosition) {
 class ClearGraphRowsTest : public testing::Test {
 protected:
     void SetUp() override {
-        int driver = platform::graph::Detect;
-        int mode = 0;
-        platform::graph::Initialise(driver, mode, "");
-        ASSERT_EQ(pc.Display().mode, platform::Mode::Graphics);
-        for (auto& line : pc.Machine().display.pixels) {
-            line.fill(5);
-        }
+        toolkit::ResetToolkitState();
+        pc.EnterGraphics();
+        pc.FillPixels(5);
         // Something else left a clipped viewport behind.
         platform::graph::SetViewport(10, 10, 100, 100, true);
     }
-    void TearDown() override {
-        toolkit::CharWidth = 8;
-        toolkit::CharHeight = 19;
-    }
+    void TearDown() override { toolkit::ResetToolkitState(); }
 
     // Checks that exactly the rectangle (inclusive) was cleared.
     void ExpectCleared(int left, int top, int right, int bottom) {
-        int wrong = 0;
-        for (int y = 0; y < platform::GraphHeight; ++y) {
-            for (int x = 0; x < platform::GraphWidth; ++x) {
-                const bool inside = x >= left && x <= right && y >= top && y <= bottom;
-                wrong += pc.Pixel(x, y) != (inside ? 0 : 5) ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(wrong, 0) << left << "," << top << " - " << right << "," << bottom;
+        const int area = (right - left + 1) * (bottom - top + 1);
+        EXPECT_EQ(pc.CountPixels(0, left, top, right, bottom), area)
+            << left << "," << top << " - " << right << "," << bottom;
+        EXPECT_EQ(pc.CountPixels(5), platform::GraphWidth * platform::GraphHeight - area)
+            << "outside " << left << "," << top << " - " << right << "," << bottom;
         const platform::GraphState& g = pc.Machine().graph;
         EXPECT_EQ(g.vpLeft, 0);
         EXPECT_EQ(g.vpTop, 0);

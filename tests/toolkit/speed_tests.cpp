@@ -4,6 +4,7 @@
 #include "platform/machine.h"
 #include "support/null_host.h"
 #include "toolkit/speed.h"
+#include "toolkit/state.h"
 
 namespace {
 
@@ -19,7 +20,14 @@ private:
     int next_ = 0;
 };
 
-TEST(MeasureSpeedRating, EightTenthsOfTheHundredthsWithAFloorOfFive) {
+// The rating as at program start before and after each case.
+class MeasureSpeedRating : public ::testing::Test {
+protected:
+    void SetUp() override { toolkit::ResetToolkitState(); }
+    void TearDown() override { toolkit::ResetToolkitState(); }
+};
+
+TEST_F(MeasureSpeedRating, EightTenthsOfTheHundredthsWithAFloorOfFive) {
     struct Case {
         platform::TimeOfDay first, second;
         int rating;
@@ -43,7 +51,6 @@ TEST(MeasureSpeedRating, EightTenthsOfTheHundredthsWithAFloorOfFive) {
             << c.first.hours << ":" << c.first.minutes << ":" << c.first.seconds << "."
             << c.first.hundredths;
     }
-    toolkit::SpeedRating = 5;
 }
 
 } // namespace

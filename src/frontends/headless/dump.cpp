@@ -4,11 +4,14 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/fonts/fonts.h"
 #include "platform/render.h"
+#include "platform/seen_text.h"
 
 namespace frontends::headless {
 
@@ -69,51 +72,58 @@ std::string TextDump(const platform::Display& display, std::int64_t timeMs) {
         return out;
     }
     out += "--- graphics text\n";
-    std::vector<const platform::TextItem*> items;
-    for (const platform::TextItem& item : display.items) {
-        if (item.visible) {
-            items.push_back(&item);
+    std::vector<platform::SeenText> items = platform::SeenTexts(display);
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        if (a.y != b.y) {
+            return a.y < b.y;
         }
-    }
-    std::sort(items.begin(), items.end(), [](const auto* a, const auto* b) {
-        if (a->y != b->y) {
-            return a->y < b->y;
+        if (a.x != b.x) {
+            return a.x < b.x;
         }
-        if (a->x != b->x) {
-            return a->x < b->x;
-        }
-        return a->order < b->order;
+        return a.order < b.order;
     });
-    for (const platform::TextItem* item : items) {
+    for (const platform::SeenText& item : items) {
         std::string quoted;
-        for (char c : Cp437ToUtf8(item->text)) {
+        for (char c : Cp437ToUtf8(item.text)) {
             if (c == '"' || c == '\\') {
                 quoted += '\\';
             }
             quoted += c;
         }
-        out += std::to_string(item->x) + " " + std::to_string(item->y) + " " +
-               std::to_string(item->colour) + " " + FontName(item->font) + " " +
-               std::to_string(item->size) + " \"" + quoted + "\"\n";
+        out += std::to_string(item.x) + " " + std::to_string(item.y) + " " +
+               std::to_string(item.colour) + " " + FontName(item.font) + " " +
+               std::to_string(item.size) + " \"" + quoted + "\"\n";
     }
     return out;
 }
 
-bool WritePng(const platform::Display& display, const std::string& path) {
+bool WritePng(const platform::Display& display, const std::string& path, std::string& why) {
     const int width = platform::PictureWidth(display);
     const int height = platform::PictureHeight(display);
     std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width) * height);
     platform::Render(display, true, true, rgb.data());
 
+    errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
+        why = std::strerror(errno);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    errno = 0;
+    // libpng's own error handler would print the error too: keep it for the one report instead.
+    png_structp png = png_create_write_struct(
+        PNG_LIBPNG_VER_STRING, &why,
+        [](png_structp failed, png_const_charp message) {
+            auto& reason = *static_cast<std::string*>(png_get_error_ptr(failed));
+            reason = errno != 0 ? std::strerror(errno) : message;
+            png_longjmp(failed, 1);
+        },
+        [](png_structp, png_const_charp) {});
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, &info);
         std::fclose(file);
+        why = "out of memory";
         return false;
     }
     std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
@@ -137,7 +147,12 @@ bool WritePng(const platform::Display& display, const std::string& path) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    errno = 0;
+    if (std::fclose(file) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 } // namespace frontends::headless

@@ -11,7 +11,8 @@ namespace frontends::headless {
 
 std::string TextDump(const platform::Display& display, std::int64_t timeMs);
 std::string Cp437ToUtf8(std::string_view text);
-// Writes the picture with blinking text in its visible phase; false when the file fails.
-bool WritePng(const platform::Display& display, const std::string& path);
+// Writes the picture with blinking text in its visible phase; false when the file cannot be
+// written, with why set to the reason.
+bool WritePng(const platform::Display& display, const std::string& path, std::string& why);
 
 } // namespace frontends::headless

@@ -1,115 +1,92 @@
-// Runs the program under the script host, then writes final.txt and final.png. A watchdog
-// stops a program that neither asks for a key nor advances its clock for too long.
+// A headless run in named steps: read the options and the script, make the folder of the
+// dumps, run the program under the stall guard, take the final dump, and report what went
+// missing. The guard stops a program that neither asks for a key nor advances its clock.
 #include "frontends/headless/run.h"
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
-#include <sstream>
+#include <optional>
+#include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 
+#include "frontends/headless/command_line.h"
 #include "frontends/headless/script_host.h"
+#include "frontends/headless/status.h"
 #include "platform/machine.h"
 
 namespace frontends::headless {
 
 namespace {
-constexpr int UsageStatus = 2;
-constexpr int StallStatus = 124;
-
-int Usage(const std::string& why) {
-    std::cerr << "calvantor: " << why << "\n"
-              << "usage: calvantor --headless SCRIPT [--out DIR] [--seed N]"
-                 " [--graphics-status S1,S2,...]\n";
-    return UsageStatus;
+// The whole of the file at path, or of standard input for "-"; the reason when it cannot be
+// read (a folder, a closed standard input, no permission).
+std::string ReadScript(const std::string& path, std::string& text) {
+    const bool fromStdin = path == "-";
+    errno = 0;
+    std::FILE* file = fromStdin ? stdin : std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return std::strerror(errno);
+    }
+    std::error_code sizeError;
+    const auto size = fromStdin ? 0 : std::filesystem::file_size(path, sizeError);
+    if (!sizeError) {
+        text.reserve(size);
+    }
+    char buffer[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::string why = failed ? std::strerror(errno != 0 ? errno : EIO) : "";
+    if (!fromStdin) {
+        std::fclose(file);
+    }
+    return why;
 }
 
-bool ReadAll(const std::string& path, std::string& text) {
-    if (path == "-") {
-        std::ostringstream buffer;
-        buffer << std::cin.rdbuf();
-        text = buffer.str();
-        return true;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
-bool ParseInt(const std::string& text, long long& value) {
-    char* end = nullptr;
-    value = std::strtoll(text.c_str(), &end, 10);
-    return !text.empty() && end != nullptr && *end == '\0';
-}
-
-bool ParseStatuses(const std::string& text, std::vector<int>& statuses) {
-    std::stringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, ',')) {
-        long long value = 0;
-        if (!ParseInt(part, value) || value < -100 || value > 100) {
-            return false;
-        }
-        statuses.push_back(static_cast<int>(value));
-    }
-    return !statuses.empty();
-}
-} // namespace
-
-int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
-    std::string scriptPath;
-    std::string outDir = ".";
-    long long seed = -1;
-    std::vector<int> statuses;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--out" && hasValue) {
-            outDir = argv[++i];
-        } else if (arg == "--seed" && hasValue) {
-            if (!ParseInt(argv[++i], seed) || seed < 0 || seed > 0xFFFFFFFFLL) {
-                return Usage("--seed needs a whole number from 0 to 4294967295");
-            }
-        } else if (arg == "--graphics-status" && hasValue) {
-            if (!ParseStatuses(argv[++i], statuses)) {
-                return Usage("--graphics-status needs a comma-separated list of statuses");
-            }
-        } else if (scriptPath.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
-            scriptPath = arg;
-        } else {
-            return Usage("unexpected argument " + arg);
-        }
-    }
-    if (scriptPath.empty()) {
-        return Usage("missing SCRIPT");
-    }
+// The parsed script, or the status to end with after saying what is wrong.
+std::optional<int> LoadScript(const std::string& path, ScriptItems& items) {
+    const std::string shown = path == "-" ? "standard input" : path;
     std::string text;
-    if (!ReadAll(scriptPath, text)) {
-        return Usage("cannot read script " + scriptPath);
+    if (const std::string why = ReadScript(path, text); !why.empty()) {
+        std::fprintf(stderr, "calvantor: cannot read the script %s: %s\n", shown.c_str(),
+                     why.c_str());
+        return UsageStatus;
     }
     ParsedScript script = ParseScript(text);
     if (!script.error.empty()) {
-        return Usage(scriptPath + ": " + script.error);
+        std::fprintf(stderr, "calvantor: %s: %s\n", shown.c_str(), script.error.c_str());
+        return UsageStatus;
     }
+    items = std::move(script.items);
+    return std::nullopt;
+}
 
-    auto owned = std::make_unique<platform::Machine>();   // large display memory: off the stack
-    platform::Machine& machine = *owned;
-    ScriptHost host(std::move(script.items), outDir);
-    host.SetSeed(seed);
-    host.SetGraphicsStatuses(std::move(statuses));
-    host.Watch(machine.display);
+// Makes the folder of the dumps with the folders above it, as mkdir -p does.
+std::optional<int> MakeOutDir(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir)) {
+        const std::string why = error ? error.message() : "not a folder";
+        std::fprintf(stderr, "calvantor: cannot make the folder %s: %s\n", dir.c_str(),
+                     why.c_str());
+        return DumpFailedStatus;
+    }
+    return std::nullopt;
+}
 
+// Runs program() on this thread while a watchdog thread ends the process with StallStatus
+// once the host has seen no activity for stallLimitMs of real time.
+int RunGuarded(ScriptHost& host, int (*program)(), int stallLimitMs) {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -124,16 +101,16 @@ int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
                 seen = now;
                 lastChange = Clock::now();
             } else if (Clock::now() - lastChange > std::chrono::milliseconds(stallLimitMs)) {
-                std::cerr << "calvantor: stopped after " << stallLimitMs / 1000.0
-                          << " s without a key request or clock advance (last screen: "
-                          << (host.LastScreen().empty() ? "none" : host.LastScreen()) << ")\n";
+                std::fprintf(stderr,
+                             "calvantor: stopped after %g s without a key request or clock "
+                             "advance (last screen: %s)\n",
+                             stallLimitMs / 1000.0,
+                             host.LastScreen().empty() ? "none" : host.LastScreen().c_str());
                 std::fflush(stderr);
                 std::_Exit(StallStatus);
             }
         }
     });
-
-    platform::Attach(machine, host);
     const int code = program();
     {
         std::lock_guard lock(mutex);
@@ -141,10 +118,64 @@ int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
     }
     finished.notify_all();
     watchdog.join();
-    host.TakeFinal();
-    if (host.WriteFailed()) {
-        std::cerr << "calvantor: cannot write the screen dumps into " << outDir << "\n";
+    return code;
+}
+
+// One line for each screen of the script that is not in the folder as asked: never reached,
+// overwritten by the final dump, or overwritten by a later screen of the same name.
+void ReportScreens(const ScriptHost& host) {
+    std::set<std::string> told;
+    for (const std::string& name : host.ScreensLeft()) {
+        if (told.insert(name).second) {
+            std::fprintf(stderr, "calvantor: screen %s was not taken: the program ended first\n",
+                         name.c_str());
+        }
     }
+    for (const auto& [name, times] : host.TakenCounts()) {
+        if (name == "final" && times > 1) {
+            std::fprintf(stderr, "calvantor: screen final was overwritten by the final dump: the "
+                                 "name final is reserved\n");
+        } else if (name != "final" && times > 1) {
+            std::fprintf(stderr, "calvantor: screen %s was taken %d times: only the last is kept\n",
+                         name.c_str(), times);
+        }
+    }
+}
+} // namespace
+
+int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
+    Options options;
+    if (const std::string why = ReadOptions(argc - 1, argv + 1, options); !why.empty()) {
+        return UsageError(why);
+    }
+    if (options.help) {
+        return ShowUsage();
+    }
+    if (options.version) {
+        return ShowVersion();
+    }
+    ScriptItems items;
+    if (const auto status = LoadScript(options.scriptPath, items)) {
+        return *status;
+    }
+    if (const auto status = MakeOutDir(options.outDir)) {
+        return *status;
+    }
+
+    auto machine = std::make_unique<platform::Machine>(); // large display memory: off the stack
+    ScriptHost host(std::move(items), options.outDir);
+    host.SetSeed(options.seed);
+    host.SetGraphicsStatuses(std::move(options.graphicsStatuses));
+    host.Watch(machine->display);
+    platform::Attach(*machine, host);
+    const int code = RunGuarded(host, program, stallLimitMs);
+    host.TakeFinal();
+
+    if (!host.WriteFailure().empty()) {
+        std::fprintf(stderr, "calvantor: cannot write %s\n", host.WriteFailure().c_str());
+        return DumpFailedStatus;
+    }
+    ReportScreens(host);
     return code;
 }
 

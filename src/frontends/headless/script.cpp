@@ -1,56 +1,34 @@
-// Parser of the key script: one item per word, '#' to the end of the line a comment.
+// Parser of the key script: one item per word, '#' to the end of the line a comment. Each kind
+// of item has its own step; a step returns what is wrong, or nothing.
 #include "frontends/headless/script.h"
 
 #include <charconv>
-#include <cstring>
+#include <limits>
+
+#include "platform/keys.h"
 
 namespace frontends::headless {
 
 namespace {
-using platform::KeyStroke;
+using Kind = ScriptItem::Kind;
 
-KeyStroke Plain(int code) { return KeyStroke{static_cast<std::uint8_t>(code), 0}; }
-KeyStroke Extended(int scan) { return KeyStroke{0, static_cast<std::uint8_t>(scan)}; }
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t MaxNameLength = 100;
 
-// Scan codes of the letter keys, by row of the keyboard.
-int AltScan(char letter) {
-    static const char* const rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-    static const int firstScan[] = {16, 30, 44};
-    for (int r = 0; r < 3; ++r) {
-        if (const char* at = std::strchr(rows[r], letter)) {
-            return firstScan[r] + static_cast<int>(at - rows[r]);
-        }
-    }
-    return -1;
-}
-
-bool SafeName(std::string_view name) {
-    if (name.empty() || name.size() > 100 || name.front() == '.') {
-        return false;
-    }
-    for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-' || c == '.';
-        if (!ok) {
-            return false;
-        }
-    }
-    return true;
-}
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     // Skips blanks and comments; false at the end of the text.
     bool NextWord() {
         while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c == '#') {
+            if (text_[pos_] == '#') {
                 while (pos_ < text_.size() && text_[pos_] != '\n') {
                     ++pos_;
                 }
-            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            } else if (Blank(text_[pos_])) {
                 ++pos_;
             } else {
                 return true;
@@ -61,10 +39,10 @@ public:
     char Peek() const { return text_[pos_]; }
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Take() { return text_[pos_++]; }
+    // The word from here to the next blank or comment.
     std::string_view Word() {
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != ' ' && text_[pos_] != '\t' &&
-               text_[pos_] != '\r' && text_[pos_] != '\n' && text_[pos_] != '#') {
+        while (pos_ < text_.size() && !Blank(text_[pos_]) && text_[pos_] != '#') {
             ++pos_;
         }
         return text_.substr(start, pos_ - start);
@@ -77,122 +55,141 @@ public:
         return line;
     }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
-} // namespace
 
-std::optional<KeyStroke> KeyByName(std::string_view name) {
-    struct Named {
-        const char* name;
-        KeyStroke key;
-    };
-    static const Named named[] = {
-        {"Enter", Plain(13)},   {"Esc", Plain(27)},      {"Backspace", Plain(8)},
-        {"Tab", Plain(9)},      {"Space", Plain(32)},    {"Up", Extended(72)},
-        {"Down", Extended(80)}, {"Left", Extended(75)},  {"Right", Extended(77)},
-        {"Home", Extended(71)}, {"End", Extended(79)},   {"PgUp", Extended(73)},
-        {"PgDn", Extended(81)}, {"Ins", Extended(82)},   {"Del", Extended(83)},
-    };
-    for (const Named& entry : named) {
-        if (name == entry.name) {
-            return entry.key;
+bool SafeName(std::string_view name) {
+    if (name.empty() || name.size() > MaxNameLength || name.front() == '.') {
+        return false;
+    }
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+        if (!ok) {
+            return false;
         }
     }
-    if (name.size() >= 2 && name[0] == 'F') {
-        int n = 0;
-        const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
-        if (error == std::errc() && end == name.data() + name.size() && n >= 1 && n <= 10) {
-            return Extended(58 + n);
-        }
-    }
-    if (name.size() == 5 && name[4] >= 'A' && name[4] <= 'Z') {
-        if (name.substr(0, 4) == "Alt-") {
-            return Extended(AltScan(name[4]));
-        }
-    }
-    if (name.size() == 6 && name[5] >= 'A' && name[5] <= 'Z' && name.substr(0, 5) == "Ctrl-") {
-        return Plain(name[5] - 'A' + 1);
-    }
-    return std::nullopt;
+    return true;
 }
+
+// An item whose characters are the pool's from start to its end.
+ScriptItem Pooled(Kind kind, std::size_t start, const ScriptItems& items) {
+    ScriptItem item;
+    item.kind = kind;
+    item.value = static_cast<std::uint32_t>(start);
+    item.length = static_cast<std::uint32_t>(items.pool.size() - start);
+    return item;
+}
+
+// text: '"' { character | '\"' | '\\' } '"' on one line; typed character by character.
+std::string ParseText(Reader& reader, ScriptItems& items) {
+    reader.Take();
+    const std::size_t start = items.pool.size();
+    for (;;) {
+        if (reader.AtEnd()) {
+            return "unterminated quoted text";
+        }
+        char c = reader.Take();
+        if (c == '"') {
+            break;
+        }
+        if (c == '\\') {
+            if (reader.AtEnd()) {
+                return "unterminated quoted text";
+            }
+            c = reader.Take();
+            if (c != '"' && c != '\\') {
+                return std::string("unknown escape \\") + c;
+            }
+        }
+        if (c == '\n' || c == '\r') {
+            return "line end inside quoted text";
+        }
+        items.pool.push_back(c);
+    }
+    if (items.pool.size() > start) {
+        items.list.push_back(Pooled(Kind::Text, start, items));
+    }
+    return {};
+}
+
+// key: '<' name '>', a name of the platform's key table or Ctrl-Break.
+std::string ParseKey(std::string_view word, ScriptItems& items) {
+    const std::string_view name = word.substr(1, word.size() - 2);
+    ScriptItem item;
+    if (name == "Ctrl-Break") {
+        item.kind = Kind::Break;
+    } else if (const auto key = platform::keys::KeyByName(name)) {
+        item.key = *key;
+    } else {
+        return "unknown key " + std::string(word);
+    }
+    items.list.push_back(item);
+    return {};
+}
+
+// wait: 'wait' milliseconds, a whole number from 0 written with digits only.
+std::string ParseWait(std::string_view arg, ScriptItems& items) {
+    int waitMs = -1;
+    const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), waitMs);
+    if (error != std::errc() || end != arg.data() + arg.size() || waitMs < 0) {
+        return "wait needs milliseconds, not " + std::string(arg);
+    }
+    ScriptItem item;
+    item.kind = Kind::Wait;
+    item.value = static_cast<std::uint32_t>(waitMs);
+    items.list.push_back(item);
+    return {};
+}
+
+// screen: 'screen' name, a file name without folders.
+std::string ParseScreen(std::string_view arg, ScriptItems& items) {
+    if (!SafeName(arg)) {
+        return "screen name must be letters, digits, '_', '-' or '.': " + std::string(arg);
+    }
+    const std::size_t start = items.pool.size();
+    items.pool += arg;
+    items.list.push_back(Pooled(Kind::Screen, start, items));
+    return {};
+}
+
+std::string ParseItem(Reader& reader, ScriptItems& items) {
+    if (reader.Peek() == '"') {
+        return ParseText(reader, items);
+    }
+    const std::string_view word = reader.Word();
+    if (word.size() > 2 && word.front() == '<' && word.back() == '>') {
+        return ParseKey(word, items);
+    }
+    if (word != "wait" && word != "screen") {
+        return "unknown item " + std::string(word);
+    }
+    if (!reader.NextWord()) {
+        return std::string(word) + " needs an argument";
+    }
+    const std::string_view arg = reader.Word();
+    return word == "wait" ? ParseWait(arg, items) : ParseScreen(arg, items);
+}
+} // namespace
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript result;
-    Reader reader(text);
-    auto fail = [&](const std::string& what) {
-        result.items.clear();
-        result.error = "line " + std::to_string(reader.Line()) + ": " + what;
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        result.error = "line 1: script longer than 4 GiB";
         return result;
-    };
+    }
+    Reader reader(text);
     while (reader.NextWord()) {
-        if (reader.Peek() == '"') {
-            reader.Take();
-            bool closed = false;
-            while (!reader.AtEnd()) {
-                char c = reader.Take();
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\') {
-                    if (reader.AtEnd()) {
-                        break;
-                    }
-                    c = reader.Take();
-                    if (c != '"' && c != '\\') {
-                        return fail(std::string("unknown escape \\") + c);
-                    }
-                }
-                if (c == '\n' || c == '\r') {
-                    return fail("line end inside quoted text");
-                }
-                ScriptItem item;
-                item.key = Plain(static_cast<unsigned char>(c));
-                result.items.push_back(item);
-            }
-            if (!closed) {
-                return fail("unterminated quoted text");
-            }
-            continue;
-        }
-        const std::string_view word = reader.Word();
-        if (word.size() > 2 && word.front() == '<' && word.back() == '>') {
-            const std::string_view name = word.substr(1, word.size() - 2);
-            ScriptItem item;
-            if (name == "Ctrl-Break") {
-                item.kind = ScriptItem::Kind::Break;
-            } else if (auto key = KeyByName(name)) {
-                item.key = *key;
-            } else {
-                return fail("unknown key " + std::string(word));
-            }
-            result.items.push_back(item);
-        } else if (word == "wait" || word == "screen") {
-            if (!reader.NextWord()) {
-                return fail(std::string(word) + " needs an argument");
-            }
-            const std::string_view arg = reader.Word();
-            ScriptItem item;
-            if (word == "wait") {
-                item.kind = ScriptItem::Kind::Wait;
-                const auto [end, error] =
-                    std::from_chars(arg.data(), arg.data() + arg.size(), item.waitMs);
-                if (error != std::errc() || end != arg.data() + arg.size() || item.waitMs < 0) {
-                    return fail("wait needs milliseconds, not " + std::string(arg));
-                }
-            } else {
-                item.kind = ScriptItem::Kind::Screen;
-                if (!SafeName(arg)) {
-                    return fail("screen name must be letters, digits, '_', '-' or '.': " +
-                                std::string(arg));
-                }
-                item.name = arg;
-            }
-            result.items.push_back(item);
-        } else {
-            return fail("unknown item " + std::string(word));
+        const std::string error = ParseItem(reader, result.items);
+        if (!error.empty()) {
+            result.items = {};
+            result.error = "line " + std::to_string(reader.Line()) + ": " + error;
+            break;
         }
     }
     return result;

@@ -1,7 +1,9 @@
-// The key script of the headless host: typed text, named keys, waits and screen dumps.
+// The key script of the headless host: typed text, named keys, waits and screen dumps. A parsed
+// script is held compactly, so that its memory grows with the script's size: a small record per
+// item, a quoted text one item, and the characters of texts and screen names in one pool.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,19 +13,28 @@
 namespace frontends::headless {
 
 struct ScriptItem {
-    enum class Kind { Key, Break, Wait, Screen } kind = Kind::Key;
-    platform::KeyStroke key;
-    int waitMs = 0;
-    std::string name;       // of a Screen item
+    enum class Kind : std::uint8_t { Key, Text, Break, Wait, Screen } kind = Kind::Key;
+    platform::KeyStroke key;  // of a Key
+    std::uint32_t value = 0;  // Wait: milliseconds; Text, Screen: where its characters start
+    std::uint32_t length = 0; // Text, Screen: how many characters it has in the pool
+};
+
+struct ScriptItems {
+    std::vector<ScriptItem> list;
+    std::string pool; // the characters of every Text and the name of every Screen, in order
+
+    // The characters a Text types, or the name of a Screen.
+    std::string_view Characters(const ScriptItem& item) const {
+        return std::string_view(pool).substr(item.value, item.length);
+    }
 };
 
 struct ParsedScript {
-    std::vector<ScriptItem> items;
-    std::string error;      // empty when the script is valid
+    ScriptItems items;
+    std::string error; // empty when the script is valid; then "line N: what"
 };
 
+// A UTF-8 byte-order mark at the start is passed over.
 ParsedScript ParseScript(std::string_view text);
-// The code(s) of a key name as written between < and >, e.g. "Alt-H" or "F10".
-std::optional<platform::KeyStroke> KeyByName(std::string_view name);
 
 } // namespace frontends::headless

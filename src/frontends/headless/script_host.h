@@ -4,8 +4,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,9 +15,9 @@
 namespace frontends::headless {
 
 class ScriptHost : public platform::Host {
-public:
+  public:
     // outDir empty: screens are kept in memory only (Screens()).
-    ScriptHost(std::vector<ScriptItem> items, std::string outDir = {});
+    explicit ScriptHost(ScriptItems items, std::string outDir = {});
 
     std::int64_t NowMs() override { return now_; }
     platform::TimeOfDay Clock() override;
@@ -29,7 +27,7 @@ public:
     int ExitRequested() override { return exitCode_; }
     void ToneOn(int freqHz) override;
     void ToneOff() override { toneHz_ = 0; }
-    void Present(const platform::Display& display) override { display_ = &display; }
+    void Present(const platform::Display& display) override;
     int GraphicsInitStatus(int attempt) override;
     std::int64_t RandomSeed() override { return seed_; }
 
@@ -39,43 +37,59 @@ public:
     // Display the dumps are taken of (set by the runner before the program starts).
     void Watch(const platform::Display& display) { display_ = &display; }
 
-    // Writes (or keeps) the dump NAME of the watched display now.
+    // Writes (or keeps) the dump NAME of the watched display now. A dump that cannot be
+    // written ends the run with DumpFailedStatus, and no later dump is tried.
     void TakeScreen(const std::string& name);
     // The final dump, taken once: when the script runs out or after the program ended.
     void TakeFinal();
     bool FinalTaken() const { return finalTaken_; }
     const std::map<std::string, std::string>& Screens() const { return screens_; }
+    // How many times each screen name was taken, "final" included.
+    const std::map<std::string, int>& TakenCounts() const { return taken_; }
+    // The names of the screen items the program has not reached, in script order.
+    std::vector<std::string> ScreensLeft() const;
     const std::string& LastScreen() const { return lastScreen_; }
-    bool ScriptDone() const { return items_.empty(); }
+    bool ScriptDone() const { return next_ >= items_.list.size(); }
     int ToneHz() const { return toneHz_; }
     // Frequencies turned on so far, in order (tests check beeps with it).
     const std::vector<int>& Tones() const { return tones_; }
-    // Real-time activity counter for the stall guard: bumped by every call that waits or polls.
+    // Real-time activity counter for the stall guard: bumped by every call that waits or polls,
+    // and after every dump, so that the host's own work never counts as the program stalling.
     std::uint64_t Activity() const { return activity_.load(); }
-    bool WriteFailed() const { return writeFailed_; }
+    // "PATH: reason" of the first dump that could not be written; empty while all were.
+    const std::string& WriteFailure() const { return writeFailure_; }
 
-private:
+  private:
     void Advance();
+    void Pop();
     std::int64_t DueTime() const;
+    std::int64_t NextMoment() const;
     bool TakeDueKey(platform::KeyStroke& key);
+    void StopIfEndless();
+    void Write(const std::string& path, const std::string& dump);
 
-    std::deque<ScriptItem> items_;
+    ScriptItems items_;
+    std::size_t next_ = 0;     // the item at the head of the script
+    std::uint32_t textAt_ = 0; // characters of the head Text already typed
     std::string outDir_;
     const platform::Display* display_ = nullptr;
     std::int64_t now_ = 0;
     std::int64_t cursor_ = 0;
     std::int64_t lastRead_ = -100000;
+    std::int64_t usedUpAt_ = 0; // when the script was used up
     int exitCode_ = -1;
     int toneHz_ = 0;
     std::vector<int> tones_;
     std::int64_t seed_ = -1;
     std::vector<int> graphicsStatuses_;
     std::map<std::string, std::string> screens_;
+    std::map<std::string, int> taken_;
     std::string lastScreen_;
     std::atomic<std::uint64_t> activity_{0};
-    bool writeFailed_ = false;
+    std::string writeFailure_;
     bool finalTaken_ = false;
-    int idlePolls_ = 0;
+    int idlePolls_ = 0;  // empty polls with no delay between them
+    int quietPolls_ = 0; // of those, with no change of the display and no look at the clock
 };
 
 } // namespace frontends::headless

@@ -1,29 +1,9 @@
-// Alt-letter scan codes follow the letters' places on the PC keyboard's three letter rows.
+// Typed text to code page 437: UTF-8 decoded, each character looked up in the code page.
 #include "frontends/sdl/key_codes.h"
 
 #include "platform/fonts/fonts.h"
 
 namespace frontends::sdl {
-
-namespace {
-struct LetterRow {
-    std::string_view letters;
-    int firstScan;
-};
-constexpr LetterRow LetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
-} // namespace
-
-int AltLetterScan(char letter) {
-    const char lower =
-        (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
-    for (const LetterRow& row : LetterRows) {
-        const std::size_t at = row.letters.find(lower);
-        if (at != std::string_view::npos) {
-            return row.firstScan + static_cast<int>(at);
-        }
-    }
-    return 0;
-}
 
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     constexpr char32_t Broken = 0xFFFD;

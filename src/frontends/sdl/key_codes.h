@@ -1,14 +1,11 @@
-// The console's codes for what the window's keyboard gives: PC scan codes of the Alt-letters
-// and code page 437 codes of typed characters.
+// The console's codes for the characters the window's keyboard types: code page 437 codes of
+// UTF-8 text. (The codes of the other keys are the platform's, platform/keys.h.)
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
 namespace frontends::sdl {
-
-// Scan code of Alt with the letter ('a'..'z' or 'A'..'Z'); 0 for anything else.
-int AltLetterScan(char letter);
 
 // One code point from UTF-8 at text[at], advancing at; U+FFFD for a broken sequence.
 char32_t NextCodePoint(std::string_view text, std::size_t& at);

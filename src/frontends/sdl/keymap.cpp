@@ -2,11 +2,13 @@
 // which the window keeps for itself (fullscreen).
 #include "frontends/sdl/keymap.h"
 
-#include "frontends/sdl/key_codes.h"
+#include "platform/keys.h"
 
 namespace frontends::sdl {
 
 namespace {
+namespace keys = platform::keys;
+
 struct Extended {
     SDL_Keycode sym;
     std::uint8_t scan;
@@ -14,16 +16,21 @@ struct Extended {
 };
 
 constexpr Extended ExtendedKeys[] = {
-    {SDLK_F1, 59, false},     {SDLK_F2, 60, false},     {SDLK_F3, 61, false},
-    {SDLK_F4, 62, false},     {SDLK_F5, 63, false},     {SDLK_F6, 64, false},
-    {SDLK_F7, 65, false},     {SDLK_F8, 66, false},     {SDLK_F9, 67, false},
-    {SDLK_F10, 68, false},    {SDLK_HOME, 71, false},   {SDLK_UP, 72, false},
-    {SDLK_PAGEUP, 73, false}, {SDLK_LEFT, 75, false},   {SDLK_RIGHT, 77, false},
-    {SDLK_END, 79, false},    {SDLK_DOWN, 80, false},   {SDLK_PAGEDOWN, 81, false},
-    {SDLK_INSERT, 82, false}, {SDLK_DELETE, 83, false}, {SDLK_KP_7, 71, true},
-    {SDLK_KP_8, 72, true},    {SDLK_KP_9, 73, true},    {SDLK_KP_4, 75, true},
-    {SDLK_KP_6, 77, true},    {SDLK_KP_1, 79, true},    {SDLK_KP_2, 80, true},
-    {SDLK_KP_3, 81, true},    {SDLK_KP_0, 82, true},    {SDLK_KP_PERIOD, 83, true},
+    {SDLK_F1, keys::F1, false},       {SDLK_F2, keys::F2, false},
+    {SDLK_F3, keys::F3, false},       {SDLK_F4, keys::F4, false},
+    {SDLK_F5, keys::F5, false},       {SDLK_F6, keys::F6, false},
+    {SDLK_F7, keys::F7, false},       {SDLK_F8, keys::F8, false},
+    {SDLK_F9, keys::F9, false},       {SDLK_F10, keys::F10, false},
+    {SDLK_HOME, keys::Home, false},   {SDLK_UP, keys::Up, false},
+    {SDLK_PAGEUP, keys::PgUp, false}, {SDLK_LEFT, keys::Left, false},
+    {SDLK_RIGHT, keys::Right, false}, {SDLK_END, keys::End, false},
+    {SDLK_DOWN, keys::Down, false},   {SDLK_PAGEDOWN, keys::PgDn, false},
+    {SDLK_INSERT, keys::Ins, false},  {SDLK_DELETE, keys::Del, false},
+    {SDLK_KP_7, keys::Home, true},    {SDLK_KP_8, keys::Up, true},
+    {SDLK_KP_9, keys::PgUp, true},    {SDLK_KP_4, keys::Left, true},
+    {SDLK_KP_6, keys::Right, true},   {SDLK_KP_1, keys::End, true},
+    {SDLK_KP_2, keys::Down, true},    {SDLK_KP_3, keys::PgDn, true},
+    {SDLK_KP_0, keys::Ins, true},     {SDLK_KP_PERIOD, keys::Del, true},
 };
 
 MappedKey Code(std::uint8_t code) {
@@ -64,10 +71,10 @@ MappedKey MapKeyDown(const SDL_Keysym& keysym, bool repeat) {
     }
     const bool letter = sym >= SDLK_a && sym <= SDLK_z;
     if (letter && alt && !CtrlHeld(mods)) {
-        return Scan(static_cast<std::uint8_t>(AltLetterScan(static_cast<char>(sym))));
+        return Scan(static_cast<std::uint8_t>(keys::AltScan(static_cast<char>(sym))));
     }
     if (letter && ctrl) {
-        return Code(static_cast<std::uint8_t>(sym - SDLK_a + 1));
+        return Code(static_cast<std::uint8_t>(keys::CtrlCode(static_cast<char>(sym))));
     }
     if (alt) {
         return {};
@@ -75,13 +82,13 @@ MappedKey MapKeyDown(const SDL_Keysym& keysym, bool repeat) {
     switch (sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        return Code(13);
+        return Code(keys::Enter);
     case SDLK_ESCAPE:
-        return Code(27);
+        return Code(keys::Esc);
     case SDLK_BACKSPACE:
-        return Code(8);
+        return Code(keys::Backspace);
     case SDLK_TAB:
-        return Code(9);
+        return Code(keys::Tab);
     default:
         return {};
     }

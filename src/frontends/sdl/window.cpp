@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -118,6 +119,26 @@ void RunEvents(Loop& loop, const std::atomic<bool>& programEnded) {
     }
 }
 
+// Drivers SDL falls back on when no display can be reached: they show nothing to a person, so
+// the program would wait for keys nobody can type. They count only when chosen on purpose.
+constexpr const char* InvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+// Why the video driver SDL started cannot show the window; empty when it can.
+std::string InvisibleDriverReason() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((chosen != nullptr && *chosen != '\0') || driver == nullptr) {
+        return {};
+    }
+    for (const char* invisible : InvisibleDrivers) {
+        if (SDL_strcasecmp(driver, invisible) == 0) {
+            return std::string("no display to open the window on (SDL could start only its ") +
+                   driver + " video driver, which shows nothing)";
+        }
+    }
+    return {};
+}
+
 int ReportFailure(const std::string& reason) {
     std::printf("Graphics error:%s\nProgram terminated\n", reason.c_str());
     std::fflush(stdout);
@@ -130,6 +151,10 @@ int RunWindow(int (*program)()) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
+        SDL_Quit();
+        return ReportFailure(reason);
+    }
+    if (const std::string reason = InvisibleDriverReason(); !reason.empty()) {
         SDL_Quit();
         return ReportFailure(reason);
     }

@@ -4,8 +4,9 @@
 namespace frontends::sdl {
 
 // Opens the window and runs program() on its own thread with a fresh attached Machine; returns
-// the exit code. When no window can be opened: prints "Graphics error:" + SDL's reason, then
-// "Program terminated" (each with a line end) on stdout and returns 1.
+// the exit code. When no window can be opened, which includes SDL falling back on a video driver
+// that shows nothing while SDL_VIDEODRIVER is not set: prints "Graphics error:" + the reason,
+// then "Program terminated" (each with a line end) on stdout and returns 1.
 int RunWindow(int (*program)());
 
 } // namespace frontends::sdl

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "help/help.h"
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "toolkit/editor.h"
@@ -12,11 +13,12 @@
 #include "toolkit/keys.h"
 #include "toolkit/menu.h"
 #include "toolkit/screen.h"
-#include "topics/integration/form.h"
 #include "topics/integration/integration.h"
 #include "topics/integration/strips.h"
 
 namespace topics::integration {
+
+namespace colours = platform::colours;
 
 namespace {
 namespace keys = toolkit::keys;
@@ -25,6 +27,8 @@ constexpr int MidpointItem = 1;
 constexpr int TrapezoidalItem = 2;
 constexpr int SimpsonItem = 3;
 constexpr int ExitItem = 4;
+constexpr int KeyFg = colours::Yellow;
+constexpr int MeaningFg = colours::Magenta;
 
 void FillMethodMenu(toolkit::MenuTable& menu) {
     toolkit::SetMenuItem(menu, 0, 1, 25, "Integrate Using :", 0, 0, "");
@@ -34,27 +38,27 @@ void FillMethodMenu(toolkit::MenuTable& menu) {
     toolkit::SetMenuItem(menu, ExitItem, 56, 25, "Exit", 0, 0, "");
 }
 
-void RedrawForm() {
+void RedrawForm(IntegrationInput& input) {
     DrawIntegrationForm();
-    WriteFieldTexts(7, 0);
-    DrawSimpsonNotice();
+    WriteFieldTexts(input, colours::LightGrey, colours::Black);
+    DrawSimpsonNotice(input);
     DrawActionBar();
 }
 
-void RunRule(int method) {
+void RunRule(int method, const IntegrationInput& input) {
     platform::graph::SetMode(platform::graph::GetMode());
     float total = 0;
     if (method == MidpointItem) {
-        MidpointRule(Input.lower, Input.upper, Input.intervals, total);
+        MidpointRule(input.Lower, input.Upper, input.Intervals, total);
     } else if (method == TrapezoidalItem) {
-        TrapezoidalRule(Input.lower, Input.upper, Input.intervals, total);
+        TrapezoidalRule(input.Lower, input.Upper, input.Intervals, total);
     } else {
-        SimpsonRule(Input.lower, Input.upper, SimpsonIntervals(Input.intervals), total);
+        SimpsonRule(input.Lower, input.Upper, SimpsonIntervals(input.Intervals), total);
     }
 }
 
 // The menu reopens on the rule just run until "Exit" is chosen.
-void RunMethodLoop() {
+void RunMethodLoop(IntegrationInput& input) {
     toolkit::MenuTable menu;
     int current = MidpointItem;
     for (;;) {
@@ -65,8 +69,8 @@ void RunMethodLoop() {
         if (current == ExitItem) {
             return;
         }
-        RunRule(current);
-        RedrawForm();
+        RunRule(current, input);
+        RedrawForm(input);
         toolkit::CursorOff();
     }
 }
@@ -79,22 +83,25 @@ bool IsActionKey(bool extended, int code) {
 }
 } // namespace
 
-void DrawSimpsonNotice() {
-    if (Input.intervals % 2 != 0) {
-        toolkit::WriteAt(1, 20, 0, 12, "One extra interval will be added for Simpson's Rule");
+void DrawSimpsonNotice(const IntegrationInput& input) {
+    if (input.Intervals % 2 != 0) {
+        toolkit::WriteAt(1, 20, colours::Black, colours::LightRed,
+                         "One extra interval will be added for Simpson's Rule");
     }
 }
 
 void DrawActionBar() {
     static const toolkit::KeyHelp items[] = {
-        {1, "Esc", 14},    {5, "Exit", 5},         {11, "Alt-H", 14}, {17, "Help", 5},
-        {23, "Alt-C", 14}, {29, "Corrections", 5}, {42, "Alt-P", 14}, {48, "Plot", 5},
-        {54, "Alt-I", 14}, {60, "Integrate", 5},
+        {1, "Esc", KeyFg},    {5, "Exit", MeaningFg},
+        {11, "Alt-H", KeyFg}, {17, "Help", MeaningFg},
+        {23, "Alt-C", KeyFg}, {29, "Corrections", MeaningFg},
+        {42, "Alt-P", KeyFg}, {48, "Plot", MeaningFg},
+        {54, "Alt-I", KeyFg}, {60, "Integrate", MeaningFg},
     };
     toolkit::DrawKeyBar(items, static_cast<int>(std::size(items)));
 }
 
-ActionEnd RunActionLoop() {
+ActionEnd RunActionLoop(IntegrationInput& input) {
     for (;;) {
         bool extended = false;
         int code = 0;
@@ -104,8 +111,8 @@ ActionEnd RunActionLoop() {
         if (!extended) {
             // Green on black, as the action bar leaves it; a declined question leaves black on
             // black, which would hide the next one.
-            platform::console::SetTextBackground(0);
-            platform::console::SetTextColour(2);
+            platform::console::SetTextBackground(colours::Black);
+            platform::console::SetTextColour(colours::Green);
             if (!toolkit::AskYesNo(1, 24, "Quit (Y/N)")) {
                 return ActionEnd::Quit;
             }
@@ -113,12 +120,12 @@ ActionEnd RunActionLoop() {
             return ActionEnd::Corrections;
         } else if (code == keys::AltH) {
             help::ShowIntegrationHelp();
-            RedrawForm();
+            RedrawForm(input);
         } else if (code == keys::AltP) {
-            PlotIntegrand();
-            RedrawForm();
+            PlotIntegrand(input.Lower, input.Upper);
+            RedrawForm(input);
         } else {
-            RunMethodLoop();
+            RunMethodLoop(input);
             return ActionEnd::Corrections;
         }
     }

@@ -1,41 +1,35 @@
-// The integration form on the text screen: its state for one visit, its drawing, the editing
-// of its four fields and the check of what was typed.
+// The integration form on the text screen: the input state of one visit, the drawing of the
+// form, the pass over its four fields and the check of what was typed.
 #pragma once
 
 #include <string>
 
 namespace topics::integration {
 
-// The form's texts and their converted values; reset on every entry to the topic.
+// The form's texts and their converted values, for one visit of the topic. F(x) itself lives
+// in expr::FormulaText.
 struct IntegrationInput {
-    std::string lowerText;
-    std::string upperText;
-    std::string intervalsText;
-    float lower = 0;
-    float upper = 0;
-    int intervals = 0;
+    std::string LowerText = "0";
+    std::string UpperText = "0";
+    std::string IntervalsText = "1";
+    float Lower = 0;
+    float Upper = 0;
+    int Intervals = 0; // set by the first conversion of IntervalsText
 };
-
-extern IntegrationInput Input;
-
-void ResetIntegrationInput();
 
 // Clears the screen, draws the frame, the title, the labels and the field brackets.
 void DrawIntegrationForm();
+// The fields as they stand on entry: the formula, "0" in the limits and in the intervals,
+// white on green.
+void WriteEntryTexts(IntegrationInput& input);
 // The four field texts at their places in bg/fg.
-void WriteFieldTexts(int bg, int fg);
-// The fields as they stand on entry: the formula, "0" in the limits and in the intervals.
-void WriteInitialFields();
+void WriteFieldTexts(IntegrationInput& input, int bg, int fg);
 
 // The edit step of a form pass, from field 1 until Enter in the last field; false when the
 // user quit with Esc and Y.
-bool EditIntegrationForm();
+bool EditIntegrationForm(IntegrationInput& input);
 // Evaluates F at both limits and checks the count and the limits, leaving the messages on the
 // screen; true when the input can be integrated.
-bool ValidateIntegration();
-
-// The action bar, and before it the notice for an odd count.
-void DrawSimpsonNotice();
-void DrawActionBar();
+bool ValidateIntegration(const IntegrationInput& input);
 
 } // namespace topics::integration

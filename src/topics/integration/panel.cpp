@@ -13,9 +13,6 @@ namespace topics::integration {
 namespace graph = platform::graph;
 
 namespace {
-constexpr int LabelColour = 5;
-constexpr int FormulaColour = 14;
-constexpr int SamplingTitleColour = 11;
 constexpr Cell FormulaAt = {56, 2};
 constexpr Cell StepWidthLabelAt = {56, 4};
 constexpr ValueCell StepWidthAt = {{59, 4}, 16};
@@ -115,14 +112,14 @@ const RuleLayout SimpsonLayout = {
 };
 
 void DrawSamplingTitle(const RuleLayout& layout) {
-    graph::SetColour(SamplingTitleColour);
+    graph::SetColour(plot::SamplingTitleColour);
     CellText(layout.samplingTitleAt, layout.title);
-    graph::SetColour(FormulaColour);
+    graph::SetColour(plot::PanelFormulaColour);
     CellText(layout.samplingFormulaAt, expr::FormulaText);
 }
 
 void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
-    graph::SetColour(LabelColour);
+    graph::SetColour(plot::PanelLabelColour);
     CellText(layout.titleAt, layout.title);
     for (const PanelLabel& label : layout.labels) {
         if (!label.text.empty()) {
@@ -134,7 +131,7 @@ void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
     CellText(layout.intervalsAt, toolkit::FormatInt(n, 0));
     CellText(layout.speedLabelAt, SpeedLabel);
     CellText(layout.speedAt, toolkit::FormatInt(speed, 0));
-    graph::SetColour(FormulaColour);
+    graph::SetColour(plot::PanelFormulaColour);
     CellText(FormulaAt, expr::FormulaText);
 }
 
@@ -150,7 +147,7 @@ void WriteStepValues(const RuleLayout& layout, int interval, const float* points
     // the upper half of the mid-point rule's speed line and is cleared with it.
     toolkit::ClearGraphRows(layout.speedLabelAt.col * toolkit::CharWidth,
                             layout.speedLabelAt.row * toolkit::CharHeight);
-    graph::SetColour(LabelColour);
+    graph::SetColour(plot::PanelLabelColour);
     CellText(layout.speedLabelAt, SpeedLabel);
     graph::SetColour(plot::PanelValueColour);
     CellText(layout.speedAt, toolkit::FormatInt(speed, 0));

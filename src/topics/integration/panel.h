@@ -44,11 +44,11 @@ extern const RuleLayout MidpointLayout;
 extern const RuleLayout TrapezoidalLayout;
 extern const RuleLayout SimpsonLayout;
 
-// The rule's title (colour 11) and the formula (colour 14) at the sampling cells.
+// The rule's title and the formula at the sampling cells, in the sampling colours.
 void DrawSamplingTitle(const RuleLayout& layout);
 // Title, formula, labels, the interval width h, the count n and the speed.
 void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed);
-// The values of one step in colour 2, each after clearing its strip; points holds
+// The values of one step in the value colour, each after clearing its strip; points holds
 // layout.pointCount values in the order of layout.points.
 void WriteStepValues(const RuleLayout& layout, int interval, const float* points, float area,
                      float sum, int speed);

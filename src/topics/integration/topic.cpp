@@ -1,5 +1,9 @@
 // The topic's entry: the form passes, each ending in the check and, when it passes, the
 // action bar, until the user quits.
+#include <cstdint>
+
+#include "expr/expr.h"
+#include "platform/colours.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
 #include "toolkit/metrics.h"
@@ -12,25 +16,27 @@ namespace topics::integration {
 bool Plotted = false;
 
 void RunIntegration() {
-    ResetIntegrationInput();
+    IntegrationInput input;
+    expr::FormulaText.assign(60, ' ');
     Plotted = false;
     plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
     DrawIntegrationForm();
-    WriteInitialFields();
+    WriteEntryTexts(input);
     for (;;) {
-        if (!EditIntegrationForm()) {
+        if (!EditIntegrationForm(input)) {
             return;
         }
-        if (!ValidateIntegration()) {
+        if (!ValidateIntegration(input)) {
             // Column 52 puts the prompt's last character in column 79: writing column 80 of
             // the bottom row would scroll the form up a line.
-            toolkit::WaitAnyKey(52, 25, 0, 14, "Press any key to continue...");
+            toolkit::WaitAnyKey(52, 25, platform::colours::Black, platform::colours::Yellow,
+                                "Press any key to continue...");
             continue;
         }
-        DrawSimpsonNotice();
+        DrawSimpsonNotice(input);
         DrawActionBar();
         Plotted = false;
-        if (RunActionLoop() == ActionEnd::Quit) {
+        if (RunActionLoop(input) == ActionEnd::Quit) {
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "expr/expr.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "plot/panel.h"
 #include "plot/plot.h"
@@ -21,8 +22,6 @@ namespace topics::ode {
 namespace graph = platform::graph;
 
 namespace {
-constexpr int LabelColour = 5;
-constexpr int FormulaColour = 14;
 using plot::Cell;
 using plot::CellText;
 using Label = plot::PanelLabel;
@@ -94,11 +93,11 @@ std::string Sci14(float v) { return toolkit::FormatReal(v, 14, -1); }
 
 void WritePanel(Method method, float h, int n, int speed) {
     const PanelLayout& layout = LayoutOf(method);
-    graph::SetColour(LabelColour);
+    graph::SetColour(plot::PanelLabelColour);
     for (int i = 0; i < layout.labelCount; ++i) {
         CellText(layout.labels[i].at, layout.labels[i].text);
     }
-    graph::SetColour(FormulaColour);
+    graph::SetColour(plot::PanelFormulaColour);
     CellText(FormulaCell, expr::FormulaText);
     graph::SetColour(plot::PanelValueColour);
     CellText(StepWidthCell, toolkit::FormatReal(h, 16, -1));
@@ -145,8 +144,8 @@ void Replay(Method method, float h, int n) {
     if (!abort) {
         ShowPointValues(method, h, n + 1, speed, values);
     }
-    toolkit::WaitKeyGraphics(ReturnPrompt.col, ReturnPrompt.row, 0, 7,
-                             "Press any key to return...");
+    toolkit::WaitKeyGraphics(ReturnPrompt.col, ReturnPrompt.row, platform::colours::Black,
+                             platform::colours::LightGrey, "Press any key to return...");
     graph::RestoreTextMode();
 }
 
@@ -159,7 +158,8 @@ void RunMethod(Method method, float xLow, float xHigh, float y0, int n) {
         std::string message(expr::ExprErrorText(err));
         message += " At X = ";
         message += toolkit::FormatReal(failX, 12, -1);
-        toolkit::ShowMessage(1, 25, 0, 7, 0, message);
+        toolkit::ShowMessage(1, 25, platform::colours::Black, platform::colours::LightGrey, 0,
+                             message);
         bool extended = false;
         int code = 0;
         toolkit::ReadKeyEx(extended, code);

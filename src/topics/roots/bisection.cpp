@@ -54,13 +54,13 @@ float Bisection(float xLow, float xHigh, float precision) {
     float width = high - low;
     float fLow = 0;
     float fHigh = 0;
-    if (!EvaluateAt(low, fLow) || !EvaluateAt(high, fHigh)) {
+    MethodRun run;
+    if (!EvaluateAt(run, low, fLow) || !EvaluateAt(run, high, fHigh)) {
         return EndMethod(xHigh);
     }
     // A midpoint with the sign of the chord's slope lies beyond the root and becomes High.
     const float direction = toolkit::Slope(xLow, fLow, xHigh, fHigh);
     float mid = xHigh;
-    MethodRun run;
     if (!OpenMethodScreen(BisectionLayout, xLow, xHigh, precision, run)) {
         return EndMethod(mid);
     }
@@ -73,7 +73,7 @@ float Bisection(float xLow, float xHigh, float precision) {
         const float previous = mid;
         mid = (low + high) / 2;
         float fMid = 0;
-        if (!EvaluateAt(mid, fMid)) {
+        if (!EvaluateAt(run, mid, fMid)) {
             return EndMethod(mid);
         }
         if (PauseStep(run)) {
@@ -93,7 +93,7 @@ float Bisection(float xLow, float xHigh, float precision) {
     }
 
     platform::graph::SetTextFont(platform::TextFont::Default, 1);
-    ShowRootFound(mid, 5);
+    ShowRootFound(run, mid, 5, width);
     platform::console::Delay(1000);
     return EndMethod(mid);
 }

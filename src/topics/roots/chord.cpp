@@ -45,11 +45,11 @@ float ChordMethod(float xLow, float xHigh, float precision) {
     float x1 = xHigh;
     float f0 = 0;
     float f1 = 0;
-    if (!EvaluateAt(x0, f0) || !EvaluateAt(x1, f1)) {
+    MethodRun run;
+    if (!EvaluateAt(run, x0, f0) || !EvaluateAt(run, x1, f1)) {
         return EndMethod(x1);
     }
     float change = SecantChange(x0, f0, x1, f1);
-    MethodRun run;
     if (!OpenMethodScreen(ChordLayout, xLow, xHigh, precision, run)) {
         return EndMethod(x1);
     }
@@ -70,7 +70,7 @@ float ChordMethod(float xLow, float xHigh, float precision) {
         if (x1 > xHigh) {
             x1 = xHigh;
         }
-        if (!EvaluateAt(x1, f1) || PauseStep(run)) {
+        if (!EvaluateAt(run, x1, f1) || PauseStep(run)) {
             return EndMethod(x1);
         }
         run.going = x1 != x0 && f1 != 0;
@@ -90,7 +90,7 @@ float ChordMethod(float xLow, float xHigh, float precision) {
         }
     }
 
-    ShowRootFound(x1, 5);
+    ShowRootFound(run, x1, 5, change);
     return EndMethod(x1);
 }
 

@@ -1,13 +1,14 @@
-// The root-finding form: the topic's state for one visit, the drawing of the form, the editing
-// of its four fields, the check of the input, the action bar with its plot, and the method menu.
+// The root-finding form: the input state of one visit, the drawing of the form, the pass over
+// its four fields and the check of the input.
 #pragma once
 
 #include <string>
 
 namespace topics::roots {
 
-// What the user typed and what the check found; reset on every entry to the topic.
-struct RootForm {
+// What the user typed and what the check found, for one visit of the topic. F(x) itself lives
+// in expr::FormulaText.
+struct RootInput {
     std::string XLowText = "0";
     std::string XHighText = "0";
     std::string PrecisionText = "0";
@@ -20,30 +21,17 @@ struct RootForm {
     bool CanSolve = false;
 };
 
-extern RootForm Form;
-
-// The entry state: an empty formula, the numbers at 0, the form drawn with blank fields.
-void EnterRootForm();
 // Clears the screen and draws the frame, the title, the labels and the field brackets.
 void DrawRootForm();
+// The fields as they stand on entry: 60 blanks for the formula, "0" in the three numbers,
+// white on green.
+void WriteEntryTexts(RootInput& input);
 // The formula and the three number texts at their fields in bg/fg.
-void WriteFieldTexts(int bg, int fg);
+void WriteFieldTexts(RootInput& input, int bg, int fg);
 
 // One pass over the fields until Enter in the precision field; false when the user quit.
-bool EditRootForm();
+bool EditRootForm(RootInput& input);
 // Evaluates F at both ends and shows the results on rows 14, 16 and 20; sets Valid, CanSolve.
-void ValidateRootInput();
-
-enum class ActionEnd { Quit, Corrections };
-// Row 25: the keys the action loop accepts for the current Valid and CanSolve.
-void DrawActionBar();
-// The keys of the action bar until the user quits or goes back to the fields.
-ActionEnd RunActionLoop();
-// Alt-P: F over [XLow, XHigh] on the graphics screen, sampled only when Plotted is false;
-// returns in text mode after a key.
-void PlotRootFunction();
-// The "Find Root Using :" bar for the screening's verdict, until its "Exit" is chosen; every
-// method chosen runs in graphics mode and the bar opens again on it.
-void RunMethodMenu(bool fMonotone, bool slopeMonotone);
+void ValidateRootInput(RootInput& input);
 
 } // namespace topics::roots

@@ -1,85 +1,73 @@
-// Editing the four fields of the form: each field is edited until its text converts, and the
-// key that left it picks the next field, the help page or the quit question.
-#include <optional>
+// The form's four fields: where each stands, what it takes and how its text converts, and the
+// pass over them.
+#include <array>
 #include <string>
 
 #include "expr/expr.h"
 #include "help/help.h"
-#include "platform/system.h"
+#include "platform/colours.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
+#include "topics/formula_field.h"
 #include "topics/roots/form.h"
 
 namespace topics::roots {
 
+namespace colours = platform::colours;
+
 namespace {
 constexpr int FieldCount = 4;
-constexpr int MessageMs = 1000;
+constexpr toolkit::QuitQuestion Quit = {65, 25, "Quit (Y/N)"};
 
 // Fields 1..FieldCount in this order: the formula, X-Low, X-High, Precision.
-const toolkit::FormField Fields[FieldCount] = {
-    {7, 11, 60, &toolkit::FormulaChars, &expr::FormulaText},
-    {9, 14, 12, &toolkit::RealChars, &Form.XLowText},
-    {9, 16, 12, &toolkit::RealChars, &Form.XHighText},
-    {12, 18, 9, &toolkit::RealChars, &Form.PrecisionText},
-};
+std::array<toolkit::FormField, FieldCount> FieldsOf(RootInput& input) {
+    return {{
+        {7, 11, 60, &toolkit::FormulaChars, &expr::FormulaText},
+        {9, 14, 12, &toolkit::RealChars, &input.XLowText},
+        {9, 16, 12, &toolkit::RealChars, &input.XHighText},
+        {12, 18, 9, &toolkit::RealChars, &input.PrecisionText},
+    }};
+}
 
-float& FieldNumber(int field) {
-    return field == 2 ? Form.XLow : field == 3 ? Form.XHigh : Form.Precision;
+float& NumberOf(int field, RootInput& input) {
+    return field == 2 ? input.XLow : field == 3 ? input.XHigh : input.Precision;
 }
 
 // Compiles the formula or converts a number; shows the reason for one second when it fails.
-bool ConvertField(int field) {
+bool ConvertField(const toolkit::FormField& f, int field, RootInput& input) {
     if (field == 1) {
-        int err = 0;
-        expr::CompileExpression(err);
-        if (err != 0) {
-            toolkit::ShowMessage(7, 12, 0, 12, MessageMs, expr::ExprErrorText(err));
-        }
-        return err == 0;
+        return AcceptFormula(7, 12);
     }
-    // A number beyond the single range would become infinite: it is refused as well.
-    const toolkit::FormField& f = Fields[field - 1];
-    const std::optional<float> value = platform::TextToSingle(*f.text);
-    if (!value) {
-        toolkit::ShowMessage(25, f.row, 0, 12, MessageMs, "Invalid Input");
-        return false;
-    }
-    FieldNumber(field) = *value;
-    return true;
+    return toolkit::AcceptSingle(f, NumberOf(field, input), 25, f.row, "Invalid Input");
 }
 } // namespace
 
-bool EditRootForm() {
-    Form.Valid = true;
+bool EditRootForm(RootInput& input) {
+    input.Valid = true;
     toolkit::DrawFormKeyBar();
     toolkit::ClearLineFrom(25, 14);
     toolkit::ClearLineFrom(25, 16);
     toolkit::ClearLineFrom(1, 20);
-    int field = 1;
-    for (;;) {
-        const toolkit::FieldEnd end =
-            toolkit::EditUntilAccepted(Fields[field - 1], [field] { return ConvertField(field); });
-        if (end == toolkit::FieldEnd::Esc) {
-            if (!toolkit::AskYesNo(65, 25, "Quit (Y/N)")) {
-                return false;
-            }
-        } else if (end == toolkit::FieldEnd::Help) {
-            help::ShowRootHelp();
-            DrawRootForm();
-            WriteFieldTexts(7, 0);
-            toolkit::DrawFormKeyBar();
-        } else {
-            field = toolkit::NextField(field, FieldCount, end);
-            if (field == 0) {
-                return true;
-            }
-        }
-    }
+    const auto fields = FieldsOf(input);
+    const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
+    const auto help = [&input](int) {
+        help::ShowRootHelp();
+        DrawRootForm();
+        WriteFieldTexts(input, colours::LightGrey, colours::Black);
+        toolkit::DrawFormKeyBar();
+    };
+    return toolkit::EditFormFields(fields, accept, Quit, help);
 }
 
-void WriteFieldTexts(int bg, int fg) { toolkit::WriteFieldTexts(Fields, bg, fg); }
+void WriteEntryTexts(RootInput& input) {
+    // Background 10 shows green: a text background keeps three bits.
+    toolkit::WriteEntryFields(FieldsOf(input), colours::LightGreen, colours::White);
+}
+
+void WriteFieldTexts(RootInput& input, int bg, int fg) {
+    toolkit::WriteFieldTexts(FieldsOf(input), bg, fg);
+}
 
 } // namespace topics::roots

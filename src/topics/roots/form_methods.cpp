@@ -1,9 +1,10 @@
 // The method menu: the methods the screening allows, each run on the graphics screen, until
 // the user chooses "Exit".
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "toolkit/menu.h"
 #include "toolkit/screen.h"
-#include "topics/roots/form.h"
+#include "topics/roots/actions.h"
 #include "topics/roots/roots.h"
 
 namespace topics::roots {
@@ -34,18 +35,20 @@ int FillRootMethodMenu(toolkit::MenuTable& menu, bool fMonotone, bool slopeMonot
 }
 } // namespace
 
-void RunMethodMenu(bool fMonotone, bool slopeMonotone) {
+void RunMethodMenu(RootInput& input, bool fMonotone, bool slopeMonotone) {
     toolkit::MenuTable menu{};
     const int count = FillRootMethodMenu(menu, fMonotone, slopeMonotone);
     int choice = 1;
     for (;;) {
         toolkit::ClearLineFrom(1, 25);
         DrawRootForm();
-        WriteFieldTexts(10, 15);
+        WriteFieldTexts(input, platform::colours::LightGreen, platform::colours::White);
         if (!fMonotone) {
-            toolkit::WriteAt(1, 20, 0, 12, "Function in not monotone inside range.");
+            toolkit::WriteAt(1, 20, platform::colours::Black, platform::colours::LightRed,
+                             "Function in not monotone inside range.");
         } else if (!slopeMonotone) {
-            toolkit::WriteAt(1, 20, 0, 12, "Derivative is not monotone inside range.");
+            toolkit::WriteAt(1, 20, platform::colours::Black, platform::colours::LightRed,
+                             "Derivative is not monotone inside range.");
         }
         toolkit::DrawMenu(menu, count, choice);
         choice = toolkit::RunMenu(menu, count, choice);
@@ -53,7 +56,7 @@ void RunMethodMenu(bool fMonotone, bool slopeMonotone) {
             return;
         }
         platform::graph::SetMode(platform::graph::GetMode());
-        Methods[choice - 1](Form.XLow, Form.XHigh, Form.Precision);
+        Methods[choice - 1](input.XLow, input.XHigh, input.Precision);
         platform::graph::RestoreTextMode();
     }
 }

@@ -2,43 +2,45 @@
 #include <cstdint>
 
 #include "expr/expr.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
 #include "toolkit/metrics.h"
-#include "topics/roots/form.h"
+#include "topics/roots/actions.h"
 #include "topics/roots/roots.h"
 
 namespace topics::roots {
 
 namespace graph = platform::graph;
+namespace colours = platform::colours;
 using toolkit::CharHeight;
 using toolkit::CharWidth;
 
-void PlotRootFunction() {
+void PlotRootFunction(float xLow, float xHigh) {
     graph::SetMode(graph::GetMode());
-    graph::SetColour(9);
+    graph::SetColour(colours::LightBlue);
     if (!Plotted) {
         graph::ClearDevice();
-        graph::SetColour(13);
+        graph::SetColour(colours::LightMagenta);
         graph::DrawText(32 * CharWidth, 8 * CharHeight, "Plotting");
-        graph::SetColour(14);
+        graph::SetColour(colours::Yellow);
         graph::DrawText(32 * CharWidth, 11 * CharHeight, expr::FormulaText);
         int err = 0;
-        plot::SampleFunction(Form.XLow, Form.XHigh, toolkit::PlotWidth, plot::Samples, err);
+        plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
         Plotted = err == 0;
         plot::ComputeYRange();
     }
     if (Plotted) {
         graph::ClearDevice();
-        graph::SetColour(13);
+        graph::SetColour(colours::LightMagenta);
         graph::DrawText(56 * CharWidth, 9 * CharHeight, "Plotting");
-        graph::SetColour(14);
+        graph::SetColour(colours::Yellow);
         graph::DrawText(56 * CharWidth, 11 * CharHeight, expr::FormulaText);
         plot::DrawCurve(toolkit::PlotWidth, true);
     }
-    toolkit::WaitAnyKey(29, (graph::MaxY() - CharHeight) / CharHeight, 0, 7,
-                        "Press Enter key to return...");
+    toolkit::WaitAnyKey(29, (graph::MaxY() - CharHeight) / CharHeight, colours::Black,
+                        colours::LightGrey, "Press Enter key to return...");
     graph::RestoreTextMode();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "expr/expr.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
@@ -21,14 +22,16 @@ using toolkit::CharHeight;
 using toolkit::CharWidth;
 
 namespace {
-constexpr int SamplingTitleColour = 11;
 constexpr Cell FormulaAt = {56, 2};
 constexpr Cell PrecisionLabelAt = {56, 4};
 constexpr Cell PrecisionAt = {62, 4};
 constexpr int PrecisionWidth = 13;
 constexpr int SamplingCol = 32;
-constexpr int FoundColour = 15;
-constexpr int EstimateColour = 14;
+constexpr int FoundColour = platform::colours::White;
+constexpr int EstimateColour = platform::colours::Yellow;
+constexpr int FoundCol = 15;
+constexpr int EstimateCol = 26;
+constexpr int ReasonCol = 24; // after "No root:"; the longest reason ends before column 53
 
 void WriteCell(Cell at, int colour, std::string_view text) {
     graph::SetColour(colour);
@@ -36,21 +39,26 @@ void WriteCell(Cell at, int colour, std::string_view text) {
 }
 
 void DrawPanel(const MethodLayout& layout, float precision, int speed) {
-    WriteCell(layout.titleAt, LabelColour, layout.title);
-    WriteCell(FormulaAt, FormulaColour, expr::FormulaText);
-    WriteCell(PrecisionLabelAt, LabelColour, "Prec: ");
+    WriteCell(layout.titleAt, plot::PanelLabelColour, layout.title);
+    WriteCell(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
+    WriteCell(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
     ShowReal(PrecisionAt, precision, PrecisionWidth);
     for (int i = 0; i < layout.labelCount; ++i) {
-        WriteCell(layout.labels[i].at, LabelColour, layout.labels[i].text);
+        WriteCell(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
     }
     ShowCount(layout.speedAt, speed);
 }
 } // namespace
 
-bool EvaluateAt(float x, float& fx, int messageRow) {
+bool EvaluateAt(MethodRun& run, float x, float& fx, int messageRow) {
     int err = 0;
     expr::EvaluateExpression(x, 0, fx, err);
     if (err == 0) {
+        if (!std::isfinite(fx) && !run.sawNonNumber) {
+            run.sawNonNumber = true;
+            run.nonNumberX = x;
+            run.nonNumberF = fx;
+        }
         return true;
     }
     const std::string message =
@@ -63,8 +71,9 @@ bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float
                       const MethodRun& run) {
     graph::SetMode(graph::GetMode());
     if (!Plotted) {
-        WriteCell({SamplingCol, layout.samplingRow}, SamplingTitleColour, layout.title);
-        WriteCell({SamplingCol, layout.samplingRow + 3}, FormulaColour, expr::FormulaText);
+        WriteCell({SamplingCol, layout.samplingRow}, plot::SamplingTitleColour, layout.title);
+        WriteCell({SamplingCol, layout.samplingRow + 3}, plot::PanelFormulaColour,
+                  expr::FormulaText);
         int err = 0;
         plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
         if (err != 0) {
@@ -91,17 +100,25 @@ bool PauseStep(MethodRun& run) {
     return run.abort;
 }
 
-void ShowRootFound(float estimate, int decimals) {
-    if (std::isnan(estimate)) {
-        return; // a step that broke down (an infinite F) found no root to show
-    }
+void ShowRootFound(const MethodRun& run, float estimate, int decimals, float tested) {
     // A run that stopped before its first step still has the plot's clipping viewport.
     graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
     const int y = graph::MaxY() - CharHeight;
     graph::SetColour(FoundColour);
-    graph::DrawText(15 * CharWidth, y, "Root found at");
+    if (std::isfinite(estimate) && !std::isnan(tested)) {
+        graph::DrawText(FoundCol * CharWidth, y, "Root found at");
+        graph::SetColour(EstimateColour);
+        graph::DrawText(EstimateCol * CharWidth, y, toolkit::FormatReal(estimate, 12, decimals));
+        return;
+    }
+    // The loop's test failed on a value that is not a number: say where it came from.
+    const std::string why =
+        run.sawNonNumber ? "F = " + toolkit::FormatReal(run.nonNumberF, 1, -1) + " at X =" +
+                               toolkit::FormatReal(run.nonNumberX, 12, -1)
+                         : "the step gave X = " + toolkit::FormatReal(estimate, 1, -1);
+    graph::DrawText(FoundCol * CharWidth, y, "No root:");
     graph::SetColour(EstimateColour);
-    graph::DrawText(26 * CharWidth, y, toolkit::FormatReal(estimate, 12, decimals));
+    graph::DrawText(ReasonCol * CharWidth, y, why);
 }
 
 float EndMethod(float estimate) {

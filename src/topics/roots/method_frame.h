@@ -10,10 +10,6 @@
 
 namespace topics::roots {
 
-constexpr int LabelColour = 5;
-constexpr int FormulaColour = 14;
-constexpr int MarkColour = 10;
-
 constexpr int DottedLine = 1;
 constexpr int CentreLine = 2;
 constexpr int DashedLine = 3;
@@ -38,11 +34,16 @@ struct MethodRun {
     bool abort = false;
     int counter = 0;
     bool going = true;
+    // The first point of the run at which F was not a finite number, and its value there.
+    bool sawNonNumber = false;
+    float nonNumberX = 0;
+    float nonNumberF = 0;
 };
 
-// F(x) with Y = 0. On an error shows its message with " at X =" and x at column 1 of the
-// given text row (no erasing, with the beep) and returns false.
-bool EvaluateAt(float x, float& fx, int messageRow = 25);
+// F(x) with Y = 0, noting in run the first x at which F is not a finite number. On an error
+// shows its message with " at X =" and x at column 1 of the given text row (no erasing, with
+// the beep) and returns false.
+bool EvaluateAt(MethodRun& run, float x, float& fx, int messageRow = 25);
 
 // Switches to graphics, samples F unless Plotted, then draws the plot frame, the panel and
 // the curve. False when the sampling failed (it has shown its own message).
@@ -56,9 +57,10 @@ void ShowCount(Cell at, int n);
 // The pause after a step; true when the user aborted.
 bool PauseStep(MethodRun& run);
 
-// "Root found at" and the estimate with the given decimals in a field of 12; nothing for an
-// estimate that is not a number.
-void ShowRootFound(float estimate, int decimals);
+// The closing line of a run that ended by its own test: "Root found at" and the estimate with
+// the given decimals in a field of 12, or, when the estimate or the value the test looked at
+// is not a finite number, "No root:" and why, in the same place and colours.
+void ShowRootFound(const MethodRun& run, float estimate, int decimals, float tested);
 // The end prompt on the whole screen, a key, then text mode; hands back the estimate.
 float EndMethod(float estimate);
 

@@ -55,8 +55,9 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
     float fa2 = 0;
     float fb = 0;
     float fb2 = 0;
-    if (!EvaluateAt(xLow, fa) || !EvaluateAt(xa, fa2) || !EvaluateAt(xHigh, fb) ||
-        !EvaluateAt(xb, fb2)) {
+    MethodRun run;
+    if (!EvaluateAt(run, xLow, fa) || !EvaluateAt(run, xa, fa2) || !EvaluateAt(run, xHigh, fb) ||
+        !EvaluateAt(run, xb, fb2)) {
         return EndMethod(xHigh);
     }
     float x = xHigh;
@@ -69,7 +70,6 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
         dir = 1;
     }
     float h = StepLength(x, farEnd);
-    MethodRun run;
     if (!OpenMethodScreen(NewtonLayout, xLow, xHigh, precision, run)) {
         return EndMethod(x);
     }
@@ -81,7 +81,7 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
     const int messageRow = (platform::graph::MaxY() - toolkit::CharHeight) / toolkit::CharHeight;
     while (std::fabs(precision) <= std::fabs(fx) && run.going) {
         ++run.counter;
-        if (!EvaluateAt(x, fx, messageRow)) {
+        if (!EvaluateAt(run, x, fx, messageRow)) {
             return EndMethod(x);
         }
         // The probe must end on the same side of the root as x: each time it lands across,
@@ -91,7 +91,7 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
         float fp = fx;
         do {
             probe = dir > 0 ? toolkit::MinReal(farEnd, x + h) : toolkit::MaxReal(farEnd, x - h);
-            if (!EvaluateAt(probe, fp, messageRow)) {
+            if (!EvaluateAt(run, probe, fp, messageRow)) {
                 return EndMethod(x);
             }
             if (!plot::SameSign(fp, fx)) {
@@ -118,7 +118,7 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
         plot::DrawWorldLine(previous, fx, x, 0, CentreLine);
     }
 
-    ShowRootFound(x, 4);
+    ShowRootFound(run, x, 4, fx);
     return EndMethod(x);
 }
 

@@ -2,6 +2,7 @@
 // end whose value has its sign; each step draws the chord and the drop to the curve.
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "plot/plot.h"
 #include "platform/extended.h"
@@ -47,12 +48,12 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
     float b = xHigh;
     float fa = 0;
     float fb = 0;
-    if (!EvaluateAt(a, fa) || !EvaluateAt(b, fb)) {
+    MethodRun run;
+    if (!EvaluateAt(run, a, fa) || !EvaluateAt(run, b, fb)) {
         return EndMethod(xHigh);
     }
     const float direction = toolkit::Slope(xLow, fa, xHigh, fb);
     float next = xHigh;
-    MethodRun run;
     if (!OpenMethodScreen(RegulaFalsiLayout, xLow, xHigh, precision, run)) {
         return EndMethod(next);
     }
@@ -62,13 +63,15 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
     precision = std::fabs(precision);
     float qp = AxisOffset(a, fa, b, fb);
     float change = 3.0E38f;
+    float fNext = 0;
+    bool chordOfNumbers = true; // the chord that gave next joined two finite values
     while (change >= precision && run.going) {
         ++run.counter;
         const float previous = next;
+        chordOfNumbers = std::isfinite(fa) && std::isfinite(fb);
         next = a - qp;
         change = static_cast<float>(std::fabs(static_cast<platform::Extended>(next) - previous));
-        float fNext = 0;
-        if (!EvaluateAt(next, fNext) || PauseStep(run)) {
+        if (!EvaluateAt(run, next, fNext) || PauseStep(run)) {
             return EndMethod(next);
         }
         ShowReal({63, 6}, a, 13);
@@ -92,7 +95,9 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
         qp = AxisOffset(a, fa, b, fb);
     }
 
-    ShowRootFound(next, 5);
+    // A chord to an infinite end does not move: its point is no root unless F is 0 there.
+    const bool found = chordOfNumbers || fNext == 0;
+    ShowRootFound(run, next, 5, found ? change : std::numeric_limits<float>::quiet_NaN());
     return EndMethod(next);
 }
 

@@ -100,9 +100,7 @@ void DrawSearchHeader() {
 void ShowSearchCounters(const SearchSession& session) {
     toolkit::ClearGraphRows(CounterCol * CharWidth, CounterRow * CharHeight);
     CellText(CounterCol, CounterRow, colours::Yellow, std::to_string(session.compares));
-    // Without a step (a machine rated above 3500) the figure is the pause itself.
-    const int figure =
-        session.pace.stepMs == 0 ? session.pace.pauseMs : toolkit::SpeedFigure(session.pace);
+    const int figure = toolkit::SpeedFigure(session.pace);
     toolkit::ClearGraphRows(SpeedCol * CharWidth, KeyHelpRow * CharHeight);
     CellText(SpeedCol, KeyHelpRow, colours::Red, std::to_string(figure));
     graph::SetColour(colours::Magenta);

@@ -29,8 +29,7 @@ void ShowSearchWelcome(SearchSession& session) {
     platform::console::Delay(WelcomePauseMs);
     graph::ClearDevice();
     graph::SetTextFont(platform::TextFont::Default, 1);
-    session.initialPace.pauseMs = 14000 / toolkit::SpeedRating;
-    session.initialPace.stepMs = session.initialPace.pauseMs / 4;
+    session.initialPace = toolkit::InitialArrowPace();
 }
 
 // The option menu until a digit is typed; returns it.

@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/graph.h"
+#include "plot/panel.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 
@@ -16,17 +17,10 @@ namespace {
 namespace graph = platform::graph;
 constexpr int N = 16;
 
-constexpr std::string_view Names[MethodCount + 1] = {
-    "",
-    "SELECTION SORT",
-    "IMPROVED SELECTION SORT",
-    "INSERTION SORT",
-    "BUBBLESORT",
-    "COCKTAIL SHAKER",
-    "SHELL SORT",
-    "IMPROVED BUBBLESORT",
-    "QUICKSORT",
-};
+// The sort screen's title, but Shellsort is written in two words here.
+std::string_view NameOf(int method) {
+    return method == ShellSort ? "SHELL SORT" : MethodTitles[method];
+}
 
 // Where the texts go, by text cell, for methods 1 to 7 and for the quicksort.
 struct TableLayout {
@@ -55,18 +49,15 @@ constexpr int ComparesRow = 9;
 constexpr int SwapsRow = 11;
 constexpr int PromptRow = 20;
 
-void TextAt(int col, int row, std::string_view text) {
-    graph::DrawText(col * toolkit::CharWidth, row * toolkit::CharHeight, text);
-}
-
 void CostRow(const TableLayout& layout, int row, std::string_view label, bool quick,
              double multiple) {
-    TextAt(layout.labelCol, row, label);
-    TextAt(layout.averageCol, row, quick ? "O(N(log(N))" : "O(N*N)     ");
-    TextAt(layout.worstCol, row, "O(N*N)     ");
-    TextAt(layout.actualCol, row, toolkit::FormatReal(static_cast<float>(multiple), 8, 4));
-    TextAt(layout.timesCol, row, " *");
-    TextAt(layout.termCol, row, quick ? "(N * log(N))" : "(N*N)");
+    plot::CellText({layout.labelCol, row}, label);
+    plot::CellText({layout.averageCol, row}, quick ? "O(N(log(N))" : "O(N*N)     ");
+    plot::CellText({layout.worstCol, row}, "O(N*N)     ");
+    plot::CellText({layout.actualCol, row},
+                   toolkit::FormatReal(static_cast<float>(multiple), 8, 4));
+    plot::CellText({layout.timesCol, row}, " *");
+    plot::CellText({layout.termCol, row}, quick ? "(N * log(N))" : "(N*N)");
 }
 } // namespace
 
@@ -86,12 +77,13 @@ void ShowSortCosts(const SortSession& session) {
     graph::DrawRect(layout.frameLeftCol * w, FrameTopRow * h,
                     FrameRightCol * w + layout.frameRightExtraPx, FrameBottomRow * h);
     graph::SetColour(platform::colours::LightRed);
-    TextAt(layout.nameCol, NameRow, Names[session.sortMethod]);
-    TextAt(layout.headingCol, HeadingRow, "average case      worst case       actual case  ");
+    plot::CellText({layout.nameCol, NameRow}, NameOf(session.sortMethod));
+    plot::CellText({layout.headingCol, HeadingRow},
+                   "average case      worst case       actual case  ");
     CostRow(layout, ComparesRow, "Compares", quick,
-            CostMultiple(session.sortMethod, session.compares));
-    CostRow(layout, SwapsRow, "Swaps", quick, CostMultiple(session.sortMethod, session.swaps));
-    TextAt(layout.promptCol, PromptRow, "HIT ANY KEY TO CONTINUE");
+            CostMultiple(session.sortMethod, session.Compares));
+    CostRow(layout, SwapsRow, "Swaps", quick, CostMultiple(session.sortMethod, session.Swaps));
+    plot::CellText({layout.promptCol, PromptRow}, "HIT ANY KEY TO CONTINUE");
     platform::console::ReadKey();
     graph::ClearDevice();
 }

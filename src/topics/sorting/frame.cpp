@@ -41,8 +41,8 @@ void RunSortMethod(SortSession& session, int method) {
     session.sortMethod = method;
     session.barUnit = method == QuickSort ? QuickSortBarUnitPx : BarUnitPx;
     StartSortScreen(session);
-    session.compares = 0;
-    session.swaps = 0;
+    session.Compares = 0;
+    session.Swaps = 0;
     if (RunMethodBody(session, method)) {
         platform::console::Delay(method == ImprovedSelectionSort
                                      ? ImprovedSelectionClosingMs

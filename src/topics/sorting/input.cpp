@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/system.h"
+#include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
 #include "toolkit/format.h"
 #include "toolkit/keys.h"
@@ -21,10 +22,6 @@ namespace keys = toolkit::keys;
 
 constexpr int RandomValueCount = MaxValue - 1; // random values stop short of 40
 
-void TextAt(int col, int row, std::string_view text) {
-    graph::DrawText(col * toolkit::CharWidth, row * toolkit::CharHeight, text);
-}
-
 // A typed number in 1..40, or nothing for anything else (no number, beyond the 16-bit range).
 bool Acceptable(const std::optional<long>& number) {
     return number && *number >= MinValue && *number <= MaxValue;
@@ -36,10 +33,10 @@ void ChooseSortInput(SortSession& session) {
     int code = 0;
     do {
         graph::SetColour(colours::Magenta);
-        TextAt(7, 12, "WOULD YOU LIKE TO CREATE YOUR OWN INPUT ? ");
-        TextAt(7, 14, "OR SHALL I MAKE A NICE RANDOM SELECTION FOR YOU ?");
+        plot::CellText({7, 12}, "WOULD YOU LIKE TO CREATE YOUR OWN INPUT ? ");
+        plot::CellText({7, 14}, "OR SHALL I MAKE A NICE RANDOM SELECTION FOR YOU ?");
         graph::SetColour(colours::Yellow);
-        TextAt(7, 17, "F1 = SELECT         F2 = RANDOM");
+        plot::CellText({7, 17}, "F1 = SELECT         F2 = RANDOM");
         toolkit::ReadKeyEx(extended, code);
     } while (!extended || (code != keys::F1 && code != keys::F2));
     if (code == keys::F1) {
@@ -57,7 +54,7 @@ void EnterSortValues(SortSession& session) {
     console::ClearScreen();
     graph::ClearDevice();
     graph::SetColour(colours::LightBlue);
-    TextAt(4, 4, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40");
+    plot::CellText({4, 4}, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40");
     graph::SetColour(colours::Magenta);
     int count = 0;
     while (count < SlotCount) {
@@ -65,13 +62,13 @@ void EnterSortValues(SortSession& session) {
         const std::optional<long> number = console::ReadNumber();
         if (!Acceptable(number)) {
             graph::SetColour(colours::Red);
-            TextAt(6, 6, "invalid data");
+            plot::CellText({6, 6}, "invalid data");
             graph::SetColour(colours::Magenta);
             continue;
         }
         ++count;
         session.values.Set(count, static_cast<std::int16_t>(*number));
-        TextAt(3, count + 6, toolkit::FormatInt(*number, 0));
+        plot::CellText({3, count + 6}, toolkit::FormatInt(*number, 0));
         toolkit::ClearGraphRows(4 * w, 6 * h);
     }
     graph::ClearDevice();

@@ -17,11 +17,11 @@ bool InsertionSortDemo(SortSession& session) {
         if (Poll(session)) {
             return false;
         }
-        ++session.compares;
+        ++session.Compares;
         if (values.Get(i) > values.Get(i + 1)) {
             Unhighlight(session, i);
             Message(session, 19, "SAVE THIS ELEMENT ELSEWHERE");
-            ++session.swaps;
+            ++session.Swaps;
             Wait(session, 1);
             EraseBar(session, i + 1);
             Message(session, 47, "AND PREPARE TO SHIFT A BLOCK");
@@ -44,13 +44,13 @@ bool InsertionSortDemo(SortSession& session) {
                 if (Poll(session)) {
                     return false;
                 }
-                ++session.compares;
-                ++session.swaps;
+                ++session.Compares;
+                ++session.Swaps;
                 Counters(session);
             }
             ClearBelowBars(session);
             Message(session, 1, "REPLACE THE ONE WE SAVED IN THE EMPTY SPOT");
-            ++session.swaps;
+            ++session.Swaps;
             Wait(session, 1);
             values.Set(j + 1, saved);
             DrawBar(session, j + 1, false);

@@ -20,7 +20,7 @@ PairResult PairStep(SortSession& session, int a, int b, PairVariant variant) {
         result.stop = true;
         return result;
     }
-    ++session.compares;
+    ++session.Compares;
     if (improved) {
         Counters(session);
     }
@@ -42,7 +42,7 @@ PairResult PairStep(SortSession& session, int a, int b, PairVariant variant) {
         Highlight(session, second);
         Wait(session, 3);
         Settle(session, first, second);
-        ++session.swaps;
+        ++session.Swaps;
         result.exchanged = true;
     } else {
         Message(session, 22, "NO NEED TO SWAP THIS PAIR");

@@ -36,7 +36,7 @@ int FindPivot(SortSession& session, int lo, int hi) {
     const std::int16_t first = session.values.Get(lo);
     int result = 0;
     for (int k = lo + 1; k <= hi && result == 0; ++k) {
-        ++session.compares;
+        ++session.Compares;
         const std::int16_t value = session.values.Get(k);
         if (value > first) {
             result = k;
@@ -45,18 +45,6 @@ int FindPivot(SortSession& session, int lo, int hi) {
         }
     }
     return result;
-}
-
-void HighlightRange(SortSession& session, int from, int to) {
-    for (int k = from; k <= to; ++k) {
-        Highlight(session, k);
-    }
-}
-
-void UnhighlightRange(SortSession& session, int from, int to) {
-    for (int k = from; k <= to; ++k) {
-        Unhighlight(session, k);
-    }
 }
 
 // The exchange at the head of a pass, with the pivot element tracked through it.
@@ -88,7 +76,7 @@ bool ExchangeCursors(QuickRun& run, int i, int j) {
     Settle(session, i, j);
     ShowPivotLabel(run, run.pivotSlot);
     Wait(session, 2);
-    ++session.swaps;
+    ++session.Swaps;
     Counters(session);
     return !Poll(session);
 }
@@ -106,13 +94,13 @@ bool Scan(QuickRun& run, int& cursor, int direction, const int& other, GoOn goOn
         Message(session, 1, "COMPARE THIS ONE TO THE PIVOT");
         Wait(session, 2);
         Unhighlight(session, cursor);
-        ++session.compares;
+        ++session.Compares;
         Counters(session);
         if (Poll(session)) {
             return false;
         }
     }
-    ++session.compares; // the test that ended the scan
+    ++session.Compares; // the test that ended the scan
     Highlight(session, cursor);
     Message(session, 1, "THIS IS AS FAR AS WE CAN GO");
     Counters(session);

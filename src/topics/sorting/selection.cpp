@@ -22,21 +22,45 @@ void Exchange(SortSession& session, int from, std::int16_t found, int to) {
     Highlight(session, to);
 }
 
-// The end of an exchange after its poll: a pause, both bars back to normal, one swap.
-void FinishExchange(SortSession& session, int to, int from) {
-    Wait(session, 1);
-    Settle(session, to, from);
-    ++session.swaps;
-}
+// How a method announces the value it found and where it goes.
+struct Placing {
+    std::string_view found; // "THIS IS THE SMALLEST ELEMENT", at column 1
+    int inPlaceColumn;      // of "IT IS IN THE CORRECT SPOT SO WE MOVE ON"
+    int swapColumn;
+    std::string_view swap;
+};
 
-// The value at slot is where it belongs; false when the poll saw F1.
-bool MoveOn(SortSession& session, int column, int slot) {
-    Message(session, column, CorrectSpot);
+constexpr std::string_view Smallest = "THIS IS THE SMALLEST ELEMENT";
+constexpr std::string_view SwapFirst = "SWAP IT WITH THE FIRST ELEMENT OF THE UNSORTED LIST";
+constexpr Placing SmallestToFront = {Smallest, 1, 1, SwapFirst};
+// The improved sort writes its replies further right.
+constexpr Placing SmallestToFrontOfTwo = {Smallest, 30, 28, SwapFirst};
+constexpr Placing LargestToBack = {"THIS IS THE LARGEST ELEMENT", 30, 28,
+                                   "SWAP IT WITH THE LAST ELEMENT OF THE UNSORTED LIST"};
+
+// Shows the value found at slot `from` and moves it into slot `to` unless it is there already;
+// false when a poll saw F1.
+bool Place(SortSession& session, const Placing& placing, int from, std::int16_t found, int to) {
+    Message(session, 1, placing.found);
+    Highlight(session, from);
+    Wait(session, 2);
+    if (from == to) {
+        Message(session, placing.inPlaceColumn, CorrectSpot);
+        if (Poll(session)) {
+            return false;
+        }
+        Wait(session, 2);
+        Unhighlight(session, to);
+        return true;
+    }
+    Message(session, placing.swapColumn, placing.swap);
+    Exchange(session, from, found, to);
     if (Poll(session)) {
         return false;
     }
-    Wait(session, 2);
-    Unhighlight(session, slot);
+    Wait(session, 1);
+    Settle(session, to, from);
+    ++session.Swaps;
     return true;
 }
 } // namespace
@@ -44,9 +68,7 @@ bool MoveOn(SortSession& session, int column, int slot) {
 bool SelectionSortDemo(SortSession& session) {
     for (int i = 1; i < SlotCount; ++i) {
         Message(session, 1, "FIND THE SMALLEST IN THIS (UNSORTED) SUB-ARRAY");
-        for (int k = i; k <= SlotCount; ++k) {
-            Highlight(session, k);
-        }
+        HighlightRange(session, i, SlotCount);
         Wait(session, 1);
         if (Poll(session)) {
             return false;
@@ -55,29 +77,15 @@ bool SelectionSortDemo(SortSession& session) {
         std::int16_t smallest = session.values.Get(i);
         int m = i;
         for (int j = i + 1; j <= SlotCount; ++j) {
-            ++session.compares;
+            ++session.Compares;
             if (session.values.Get(j) < smallest) {
                 smallest = session.values.Get(j);
                 m = j;
             }
         }
-        for (int k = i + 1; k <= SlotCount; ++k) {
-            Unhighlight(session, k);
-        }
-        Message(session, 1, "THIS IS THE SMALLEST ELEMENT");
-        Highlight(session, m);
-        Wait(session, 2);
-        if (m == i) {
-            if (!MoveOn(session, 1, i)) {
-                return false;
-            }
-        } else {
-            Message(session, 1, "SWAP IT WITH THE FIRST ELEMENT OF THE UNSORTED LIST");
-            Exchange(session, m, smallest, i);
-            if (Poll(session)) {
-                return false;
-            }
-            FinishExchange(session, i, m);
+        UnhighlightRange(session, i + 1, SlotCount);
+        if (!Place(session, SmallestToFront, m, smallest, i)) {
+            return false;
         }
         Counters(session);
         if (Poll(session)) {
@@ -91,9 +99,7 @@ bool ImprovedSelectionSortDemo(SortSession& session) {
     for (int i = 1, last = SlotCount; i < last; ++i, --last) {
         ClearBelowBars(session);
         Message(session, 1, "FIND THE SMALLEST AND LARGEST IN THIS (UNSORTED) SUB-ARRAY");
-        for (int k = i; k <= last; ++k) {
-            Highlight(session, k);
-        }
+        HighlightRange(session, i, last);
         Wait(session, 1);
         if (Poll(session)) {
             return false;
@@ -104,7 +110,7 @@ bool ImprovedSelectionSortDemo(SortSession& session) {
         std::int16_t largest = session.values.Get(last);
         int g = last;
         for (int j = i; j <= last; ++j) {
-            session.compares += 2;
+            session.Compares += 2;
             const std::int16_t value = session.values.Get(j);
             if (value < smallest) {
                 smallest = value;
@@ -118,42 +124,15 @@ bool ImprovedSelectionSortDemo(SortSession& session) {
         if (g == i) {
             g = m; // the first exchange carries the largest from slot i to slot m
         }
-        for (int k = i + 1; k < last; ++k) {
-            Unhighlight(session, k);
-        }
+        UnhighlightRange(session, i + 1, last - 1);
 
         ClearBelowBars(session);
-        Message(session, 1, "THIS IS THE SMALLEST ELEMENT");
-        Highlight(session, m);
-        Wait(session, 2);
-        if (m == i) {
-            if (!MoveOn(session, 30, i)) {
-                return false;
-            }
-        } else {
-            Message(session, 28, "SWAP IT WITH THE FIRST ELEMENT OF THE UNSORTED LIST");
-            Exchange(session, m, smallest, i);
-            if (Poll(session)) {
-                return false;
-            }
-            FinishExchange(session, i, m);
+        if (!Place(session, SmallestToFrontOfTwo, m, smallest, i)) {
+            return false;
         }
-
         ClearBelowBars(session);
-        Message(session, 1, "THIS IS THE LARGEST ELEMENT");
-        Highlight(session, g);
-        Wait(session, 2);
-        if (g == last) {
-            if (!MoveOn(session, 30, last)) {
-                return false;
-            }
-        } else {
-            Message(session, 28, "SWAP IT WITH THE LAST ELEMENT OF THE UNSORTED LIST");
-            Exchange(session, g, largest, last);
-            if (Poll(session)) {
-                return false;
-            }
-            FinishExchange(session, last, g);
+        if (!Place(session, LargestToBack, g, largest, last)) {
+            return false;
         }
         Counters(session);
         if (Poll(session)) {

@@ -24,6 +24,19 @@ enum Method : int {
 };
 constexpr int MethodCount = 8;
 
+// The titles of the sort screen, by method.
+constexpr std::string_view MethodTitles[MethodCount + 1] = {
+    "",
+    "SELECTION SORT",
+    "IMPROVED SELECTION SORT",
+    "INSERTION SORT",
+    "BUBBLESORT",
+    "COCKTAIL SHAKER",
+    "SHELLSORT",
+    "IMPROVED BUBBLESORT",
+    "QUICKSORT",
+};
+
 constexpr int BarUnitPx = 13;          // bar length per unit of value
 constexpr int QuickSortBarUnitPx = 12; // leaves room for the pivot label
 
@@ -41,8 +54,8 @@ struct SortSession {
     int sortMethod = SelectionSort;
     toolkit::ArrowPace initialPace; // set by the welcome screen for the whole visit
     toolkit::ArrowPace pace;        // reset from initialPace by every run
-    int compares = 0;
-    int swaps = 0; // element moves for the insertion sort
+    int Compares = 0;
+    int Swaps = 0; // element moves for the insertion sort
     int barUnit = BarUnitPx;
     int barHeight = 22; // pixels, by graphics mode
     int barSpacing = 5; // added to CharHeight between bar slots, by graphics mode

@@ -26,18 +26,6 @@ constexpr int BandSlot = SlotCount + 1;
 constexpr std::string_view KeyHelp =
     "F1 to stop   UP-Arrow to speed up   DOWN-Arrow to slow down     Speed =  5";
 
-constexpr std::string_view Titles[MethodCount + 1] = {
-    "",
-    "SELECTION SORT",
-    "IMPROVED SELECTION SORT",
-    "INSERTION SORT",
-    "BUBBLESORT",
-    "COCKTAIL SHAKER",
-    "SHELLSORT",
-    "IMPROVED BUBBLESORT",
-    "QUICKSORT",
-};
-
 // The second counter's label, with the trailing blank some methods have.
 constexpr std::string_view SecondLabels[MethodCount + 1] = {
     "", "SWAPS: ", "SWAPS:", "MOVES: ", "SWAPS: ", "SWAPS:", "SWAPS:", "SWAPS:", "SWAPS:",
@@ -89,7 +77,7 @@ void WriteClearedText(int x, int y, std::string_view text) {
 
 void DrawSortHeader(const SortSession& session) {
     graph::SetColour(colours::Yellow);
-    WriteClearedText(0, HeaderY, Titles[session.sortMethod]);
+    WriteClearedText(0, HeaderY, MethodTitles[session.sortMethod]);
     graph::SetColour(colours::Magenta);
     WriteClearedText(CounterLabelX, SecondCounterY(), SecondLabels[session.sortMethod]);
     WriteClearedText(CounterLabelX, HeaderY, "COMPARES:");
@@ -132,8 +120,8 @@ void ClearBelowBars(SortSession& session) {
 void ShowSortCounters(SortSession& session) {
     Record(session, ScreenStep::Counters);
     graph::SetColour(colours::Green);
-    WriteClearedText(CounterValueX, HeaderY, toolkit::FormatInt(session.compares, 0));
-    WriteClearedText(CounterValueX, SecondCounterY(), toolkit::FormatInt(session.swaps, 0));
+    WriteClearedText(CounterValueX, HeaderY, toolkit::FormatInt(session.Compares, 0));
+    WriteClearedText(CounterValueX, SecondCounterY(), toolkit::FormatInt(session.Swaps, 0));
     WriteClearedText(SpeedFigureColumn * toolkit::CharWidth, KeyHelpRow * toolkit::CharHeight,
                      toolkit::FormatInt(toolkit::SpeedFigure(session.pace), 0));
     graph::SetColour(colours::Magenta);

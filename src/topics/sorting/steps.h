@@ -16,6 +16,18 @@ inline void Unhighlight(SortSession& session, int slot) {
     DrawBar(session, slot, false);
 }
 
+inline void HighlightRange(SortSession& session, int from, int to) {
+    for (int slot = from; slot <= to; ++slot) {
+        Highlight(session, slot);
+    }
+}
+
+inline void UnhighlightRange(SortSession& session, int from, int to) {
+    for (int slot = from; slot <= to; ++slot) {
+        Unhighlight(session, slot);
+    }
+}
+
 // Erases both bars, then draws both in normal style, in the order given.
 inline void Settle(SortSession& session, int first, int second) {
     EraseBar(session, first);

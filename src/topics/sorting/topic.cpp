@@ -5,9 +5,9 @@
 #include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/graph.h"
+#include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
 #include "toolkit/format.h"
-#include "toolkit/metrics.h"
 #include "toolkit/screen.h"
 #include "toolkit/speed.h"
 #include "topics/sorting/section.h"
@@ -30,31 +30,27 @@ constexpr std::string_view MenuLines[MethodCount] = {
     "IMPROVED BUBBLESORT         = 7", "QUICKSORT                   = 8",
 };
 
-void TextAt(int col, int row, std::string_view text) {
-    graph::DrawText(col * toolkit::CharWidth, row * toolkit::CharHeight, text);
-}
-
 // The menu's texts; the title in the colour left from before (magenta first, light red after).
 void DrawMethodMenu() {
-    TextAt(4, 2, "SELECT THE METHOD YOU WISH TO USE");
+    plot::CellText({4, 2}, "SELECT THE METHOD YOU WISH TO USE");
     graph::SetColour(colours::LightCyan);
     for (int i = 0; i < MethodCount; ++i) {
-        TextAt(7, 6 + 2 * i, MenuLines[i]);
+        plot::CellText({7, 6 + 2 * i}, MenuLines[i]);
     }
     graph::SetColour(colours::LightRed);
-    TextAt(7, 22, "EXIT                        = 0");
+    plot::CellText({7, 22}, "EXIT                        = 0");
 }
 } // namespace
 
 void ShowSortWelcome(SortSession& session) {
     graph::SetColour(colours::LightBlue);
     graph::SetTextFont(platform::TextFont::Triplex, WelcomeSize);
-    TextAt(15, 12, "WELCOME TO THE SECTION ON SORTING");
+    plot::CellText({15, 12}, "WELCOME TO THE SECTION ON SORTING");
     graph::SetTextFont(platform::TextFont::Default, 1);
     graph::SetColour(colours::LightGreen);
-    TextAt(15, 16, "PC Speed Rating (SR Units) is");
+    plot::CellText({15, 16}, "PC Speed Rating (SR Units) is");
     graph::SetColour(colours::LightCyan);
-    TextAt(49, 16, toolkit::FormatInt(toolkit::SpeedRating, 0));
+    plot::CellText({49, 16}, toolkit::FormatInt(toolkit::SpeedRating, 0));
     platform::console::Delay(WelcomeMs);
     session.initialPace = toolkit::InitialArrowPace();
     graph::ClearDevice();

@@ -10,10 +10,12 @@
 
 namespace {
 using integration_tests::FillForm;
-using integration_tests::FindItem;
-using integration_tests::ItemAtCell;
-using integration_tests::TextAtCell;
+using testing_support::FindItem;
+using testing_support::GraphicsItem;
+using testing_support::ItemAt;
+using testing_support::ItemAtCell;
 using testing_support::RunHeadless;
+using testing_support::TextAtCell;
 
 struct CellText {
     int col;
@@ -115,7 +117,7 @@ TEST(IntegrationAnimation, PanelsOfTheThreeRules) {
         const auto run = RunHeadless(FillForm("x*x", "0", "1", "4") + Choose(c.rule) +
                                      "screen opening wait 20000 screen done");
         const std::string opening = run.Dump("opening");
-        ASSERT_EQ(opening.find("mode: graphics"), 0u) << c.name;
+        ASSERT_TRUE(testing_support::IsGraphicsDump(opening)) << c.name;
         for (const CellText& label : c.labels) {
             if (label.text == nullptr) {
                 break;
@@ -192,7 +194,7 @@ TEST(IntegrationAnimation, DownwardsTotalsOfTheOtherRules) {
 TEST(IntegrationAnimation, SimpsonRunsOddCountsWithOneIntervalMore) {
     const auto run = RunHeadless(FillForm("X*X", "0", "1", "3") + "wait 1000 screen form " +
                                  Choose(3) + StepScreens(2));
-    EXPECT_EQ(testing_support::DumpCellRow(run.Dump("form"), 20).substr(0, 51),
+    EXPECT_EQ(testing_support::RowFrom(run.Dump("form"), 1, 20),
               "One extra interval will be added for Simpson's Rule");
     const std::string first = run.Dump("s1");
     EXPECT_EQ(TextAtCell(first, 69, 5), "4");
@@ -206,7 +208,7 @@ TEST(IntegrationAnimation, SimpsonRunsOddCountsWithOneIntervalMore) {
 TEST(IntegrationAnimation, UntouchedIntervalsFieldGivesOneInterval) {
     const auto run = RunHeadless(FillForm("X*X", "0", "1", "") + "wait 1000 screen form " +
                                  Choose(2) + "wait 5000 screen done");
-    EXPECT_EQ(testing_support::DumpCellRow(run.Dump("form"), 18).substr(13, 1), "1");
+    EXPECT_EQ(testing_support::CellsAt(run.Dump("form"), 14, 18, 1), "1");
     const std::string done = run.Dump("done");
     EXPECT_EQ(TextAtCell(done, 69, 6), "1");
     EXPECT_EQ(TextAtCell(done, 60, 17), " 5.00000000E-0001");
@@ -216,11 +218,11 @@ TEST(IntegrationAnimation, EvaluationErrorIsShownForFiveSeconds) {
     const auto run = RunHeadless(FillForm("1/X", "-1", "1", "2") + Choose(2) +
                                  "screen message wait 6000 screen end");
     const std::string message = run.Dump("message");
-    EXPECT_NE(message.find("0 384 7 bios 1 \"Attempt to Divide by Zero at X =  0.000E+0000\""),
-              std::string::npos)
+    EXPECT_EQ(ItemAt(message, 0, 384),
+              (GraphicsItem{0, 384, 7, "bios", 1, "Attempt to Divide by Zero at X =  0.000E+0000"}))
         << message;
     const std::string end = run.Dump("end");
-    EXPECT_FALSE(FindItem(end, "Divide")) << "erased after five seconds";
+    EXPECT_FALSE(FindItem(end, "Attempt to Divide")) << "erased after five seconds";
     EXPECT_EQ(TextAtCell(end, 69, 7), "") << "no step was completed";
     const auto prompt = FindItem(end, "Press any key to return...");
     ASSERT_TRUE(prompt);
@@ -246,7 +248,8 @@ TEST(IntegrationAnimation, StepModeLeavesTheSpeedLineWhole) {
     // rule's speed line; the line is written again with each step ("5" leaves step mode).
     const auto run = RunHeadless(FillForm("X*X", "0", "1", "4") + Choose(1) +
                                  "\"0\" wait 1500 screen waiting \"5\" wait 100 screen stepped");
-    EXPECT_NE(run.Dump("waiting").find("488 368 14 bios 1 \"Press a key...\""), std::string::npos);
+    EXPECT_EQ(ItemAt(run.Dump("waiting"), 488, 368),
+              (GraphicsItem{488, 368, 14, "bios", 1, "Press a key..."}));
     const std::string stepped = run.Dump("stepped");
     EXPECT_EQ(TextAtCell(stepped, 69, 7), "2");
     const auto label = ItemAtCell(stepped, 56, 20);
@@ -270,9 +273,10 @@ TEST(IntegrationAnimation, EscDuringAPauseAborts) {
     const auto stepped = RunHeadless(FillForm("X*X", "0", "1", "4") + Choose(2) +
                                      "\"0\" wait 1500 screen waiting <Esc> screen asked \"n\" " +
                                      "wait 500 screen next <Esc> \"y\" wait 500 screen end");
-    EXPECT_NE(stepped.Dump("waiting").find("488 368 14 bios 1 \"Press a key...\""),
-              std::string::npos);
-    EXPECT_NE(stepped.Dump("asked").find("0 384 2 bios 1 \"Abort (Y/N)\""), std::string::npos)
+    EXPECT_EQ(ItemAt(stepped.Dump("waiting"), 488, 368),
+              (GraphicsItem{488, 368, 14, "bios", 1, "Press a key..."}));
+    EXPECT_EQ(ItemAt(stepped.Dump("asked"), 0, 384),
+              (GraphicsItem{0, 384, 2, "bios", 1, "Abort (Y/N)"}))
         << stepped.Dump("asked");
     EXPECT_EQ(TextAtCell(stepped.Dump("next"), 69, 7), "2");
     const std::string abortedEnd = stepped.Dump("end");

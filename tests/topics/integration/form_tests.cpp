@@ -10,10 +10,13 @@
 
 namespace {
 using integration_tests::FillForm;
-using integration_tests::TextAt;
 using integration_tests::Typed;
+using testing_support::CellsAt;
 using testing_support::DumpAttr;
 using testing_support::DumpCellRow;
+using testing_support::GraphicsItem;
+using testing_support::ItemAt;
+using testing_support::RowFrom;
 using testing_support::RunHeadless;
 
 constexpr int Yellow = 0x0E;
@@ -38,22 +41,12 @@ std::string ScreenAfter(const std::string& keys, const std::string& name = "shot
     return dump;
 }
 
-std::string Trimmed(std::string text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-// The row from col, without trailing blanks.
-std::string RowFrom(const std::string& dump, int col, int row) {
-    return Trimmed(DumpCellRow(dump, row).substr(static_cast<std::size_t>(col - 1)));
-}
-
 const std::string Enter = "<Down> <Enter> ";
 const std::string Accepted = FillForm("X*X", "0", "1", "4");
 
 TEST(IntegrationForm, LayoutOnEntry) {
     const std::string dump = ScreenAfter(Enter);
-    EXPECT_EQ(dump.rfind("mode: text\n", 0), 0u);
+    EXPECT_TRUE(testing_support::IsTextDump(dump));
     EXPECT_EQ(DumpAttr(dump, 1, 1), 0x0A);
     EXPECT_EQ(DumpAttr(dump, 79, 7), 0x0A);
     EXPECT_EQ(DumpAttr(dump, 80, 7), 0x00);
@@ -74,17 +67,17 @@ TEST(IntegrationForm, LayoutOnEntry) {
         {18, "# Intervals", 13, "[0  ]", "0  "},
     };
     for (const Label& l : labels) {
-        EXPECT_EQ(TextAt(dump, 1, l.row, static_cast<int>(std::string(l.label).size())), l.label);
+        EXPECT_EQ(CellsAt(dump, 1, l.row, static_cast<int>(std::string(l.label).size())), l.label);
         EXPECT_EQ(DumpAttr(dump, 1, l.row), LightMagenta) << l.label;
         EXPECT_EQ(
-            TextAt(dump, l.bracketCol, l.row, static_cast<int>(std::string(l.brackets).size())),
+            CellsAt(dump, l.bracketCol, l.row, static_cast<int>(std::string(l.brackets).size())),
             l.brackets);
         EXPECT_EQ(DumpAttr(dump, l.bracketCol, l.row), White) << l.label;
         // The initial texts: white on green (background 10 keeps three bits). The first cell
         // of the formula is already the editor's.
         EXPECT_EQ(DumpAttr(dump, l.bracketCol + 2, l.row), WhiteOnGreen) << l.label;
     }
-    EXPECT_EQ(TextAt(dump, 67, 11, 1), "]");
+    EXPECT_EQ(CellsAt(dump, 67, 11, 1), "]");
     EXPECT_EQ(DumpAttr(dump, 66, 11), WhiteOnGreen); // 60 blanks of the formula
     EXPECT_EQ(DumpAttr(dump, 67, 11), White);
     EXPECT_EQ(RowFrom(dump, 1, 25), "Esc Exit  Alt-H Help  ??? Enter  ???? Next Field");
@@ -115,14 +108,14 @@ TEST(IntegrationForm, FieldConversionErrorsKeepTheField) {
             RunHeadless(Enter + c.keys + " screen message wait 1000 \"7\" wait 150 screen next");
         const std::string message = run.Dump("message");
         const std::string text(c.message);
-        EXPECT_EQ(TextAt(message, c.messageCol, c.messageRow, static_cast<int>(text.size())), text)
+        EXPECT_EQ(CellsAt(message, c.messageCol, c.messageRow, static_cast<int>(text.size())), text)
             << c.keys;
         EXPECT_EQ(DumpAttr(message, c.messageCol, c.messageRow), LightRed) << c.keys;
         const std::string next = run.Dump("next");
-        EXPECT_EQ(TextAt(next, c.messageCol, c.messageRow, static_cast<int>(text.size())),
+        EXPECT_EQ(CellsAt(next, c.messageCol, c.messageRow, static_cast<int>(text.size())),
                   std::string(text.size(), ' '))
             << c.keys << ": the message stays one second";
-        EXPECT_EQ(TextAt(next, c.retypedCol, c.retypedRow, 1), "7") << c.keys;
+        EXPECT_EQ(CellsAt(next, c.retypedCol, c.retypedRow, 1), "7") << c.keys;
         EXPECT_EQ(DumpAttr(next, c.retypedCol, c.retypedRow), WhiteOnGrey) << c.keys;
     }
 }
@@ -146,7 +139,7 @@ TEST(IntegrationForm, KeysThatLeaveAFieldPickTheNext) {
     };
     for (const Case& c : cases) {
         const std::string dump = ScreenAfter(Enter + c.keys + " \"9\"");
-        EXPECT_EQ(TextAt(dump, c.col, c.row, 1), "9") << c.keys;
+        EXPECT_EQ(CellsAt(dump, c.col, c.row, 1), "9") << c.keys;
         EXPECT_EQ(DumpAttr(dump, c.col, c.row), WhiteOnGrey) << c.keys;
     }
 }
@@ -202,7 +195,7 @@ TEST(IntegrationForm, CheckMessages) {
             EXPECT_EQ(DumpCellRow(dump, 25), std::string(51, ' ') + "Press any key to continue... ")
                 << what;
             EXPECT_EQ(DumpAttr(dump, 52, 25), Yellow) << what;
-            EXPECT_EQ(TextAt(dump, 1, 11, 4), "F(x)") << what << ": the form did not move";
+            EXPECT_EQ(CellsAt(dump, 1, 11, 4), "F(x)") << what << ": the form did not move";
         }
     }
 }
@@ -216,9 +209,9 @@ TEST(IntegrationForm, FailedCheckStartsOverAtTheFormulaWithTheTextsKept) {
     EXPECT_EQ(RowFrom(again, 30, 14), "");
     EXPECT_EQ(RowFrom(again, 1, 25), "Esc Exit  Alt-H Help  ??? Enter  ???? Next Field");
     // Field 1 is being edited (its first cell cleared by the editor); the others keep their texts.
-    EXPECT_EQ(TextAt(again, 7, 11, 3), " *X");
-    EXPECT_EQ(TextAt(again, 14, 14, 1), "1");
-    EXPECT_EQ(TextAt(again, 14, 18, 1), "3");
+    EXPECT_EQ(CellsAt(again, 7, 11, 3), " *X");
+    EXPECT_EQ(CellsAt(again, 14, 14, 1), "1");
+    EXPECT_EQ(CellsAt(again, 14, 18, 1), "3");
     const std::string passed = run.Dump("passed");
     EXPECT_EQ(RowFrom(passed, 30, 16), "F(Upper Limit) =  4.000E+0000");
     EXPECT_EQ(RowFrom(passed, 1, 20), "One extra interval will be added for Simpson's Rule");
@@ -233,10 +226,10 @@ TEST(IntegrationForm, EscInAFieldAsksToQuit) {
     EXPECT_EQ(RowFrom(asked, 68, 25), "Quit (Y/N)");
     EXPECT_EQ(DumpAttr(asked, 68, 25), White);
     // Esc keeps the old text of the field.
-    EXPECT_EQ(TextAt(asked, 14, 14, 2), "0 ");
+    EXPECT_EQ(CellsAt(asked, 14, 14, 2), "0 ");
     const std::string stayed = run.Dump("stayed");
     EXPECT_EQ(RowFrom(stayed, 68, 25), "");
-    EXPECT_EQ(TextAt(stayed, 14, 14, 1), "5");
+    EXPECT_EQ(CellsAt(stayed, 14, 14, 1), "5");
     EXPECT_EQ(DumpAttr(stayed, 14, 14), WhiteOnGrey);
     const std::string left = run.Dump("left");
     EXPECT_NE(DumpCellRow(left, 3).find("Calvantor"), std::string::npos) << "back in the main menu";
@@ -248,16 +241,16 @@ TEST(IntegrationForm, HelpInAFieldComesBackToTheSameField) {
                     "\"7\" wait 150 screen typed");
     EXPECT_NE(DumpCellRow(run.Dump("help"), 1).find("INTEGRATION HELP"), std::string::npos);
     const std::string back = run.Dump("back");
-    EXPECT_EQ(TextAt(back, 1, 14, 11), "Lower Limit");
+    EXPECT_EQ(CellsAt(back, 1, 14, 11), "Lower Limit");
     // Redrawn texts: black on light grey, as typed (not padded).
-    EXPECT_EQ(TextAt(back, 7, 11, 4), "X*X ");
+    EXPECT_EQ(CellsAt(back, 7, 11, 4), "X*X ");
     EXPECT_EQ(DumpAttr(back, 7, 11), BlackOnGrey);
     EXPECT_EQ(DumpAttr(back, 10, 11), 0x00);
     EXPECT_EQ(DumpAttr(back, 14, 14), BlackOnGrey);
     EXPECT_EQ(DumpAttr(back, 14, 18), BlackOnGrey);
-    EXPECT_EQ(TextAt(back, 14, 18, 1), "1");
+    EXPECT_EQ(CellsAt(back, 14, 18, 1), "1");
     EXPECT_EQ(RowFrom(back, 1, 25), "Esc Exit  Alt-H Help  ??? Enter  ???? Next Field");
-    EXPECT_EQ(TextAt(run.Dump("typed"), 14, 16, 1), "7");
+    EXPECT_EQ(CellsAt(run.Dump("typed"), 14, 16, 1), "7");
 }
 
 TEST(IntegrationActions, QuitQuestionInTheActionBar) {
@@ -283,9 +276,9 @@ TEST(IntegrationActions, CorrectionsStartAFormPassAtTheFormula) {
     EXPECT_EQ(RowFrom(form, 30, 16), "");
     EXPECT_EQ(RowFrom(form, 1, 20), "");
     EXPECT_EQ(RowFrom(form, 1, 25), "Esc Exit  Alt-H Help  ??? Enter  ???? Next Field");
-    EXPECT_EQ(TextAt(form, 14, 16, 1), "1");
+    EXPECT_EQ(CellsAt(form, 14, 16, 1), "1");
     const std::string typed = run.Dump("typed");
-    EXPECT_EQ(TextAt(typed, 7, 11, 2), "+1"); // typing over the old formula
+    EXPECT_EQ(CellsAt(typed, 7, 11, 2), "+1"); // typing over the old formula
     EXPECT_EQ(DumpAttr(typed, 7, 11), WhiteOnGrey);
 }
 
@@ -294,9 +287,9 @@ TEST(IntegrationActions, HelpRedrawsTheFormWithTheNoticeAndTheBar) {
         RunHeadless(FillForm("X*X", "0", "1", "5") + "<Alt-H> screen help <Esc> screen back");
     EXPECT_NE(DumpCellRow(run.Dump("help"), 1).find("INTEGRATION HELP"), std::string::npos);
     const std::string back = run.Dump("back");
-    EXPECT_EQ(TextAt(back, 7, 11, 3), "X*X");
+    EXPECT_EQ(CellsAt(back, 7, 11, 3), "X*X");
     EXPECT_EQ(DumpAttr(back, 7, 11), BlackOnGrey);
-    EXPECT_EQ(TextAt(back, 14, 18, 1), "5");
+    EXPECT_EQ(CellsAt(back, 14, 18, 1), "5");
     EXPECT_EQ(RowFrom(back, 1, 20), "One extra interval will be added for Simpson's Rule");
     EXPECT_EQ(RowFrom(back, 1, 25),
               "Esc Exit  Alt-H Help  Alt-C Corrections  Alt-P Plot  Alt-I Integrate");
@@ -308,16 +301,17 @@ TEST(IntegrationActions, PlotShowsTheCurveUntilAKey) {
     const auto run =
         RunHeadless(FillForm("x*x", "-1", "2", "4") + "<Alt-P> screen plot <Enter> screen back");
     const std::string plot = run.Dump("plot");
-    EXPECT_EQ(plot.find("mode: graphics"), 0u);
-    EXPECT_NE(plot.find("456 171 13 default 1 \"Plotting\""), std::string::npos) << plot;
-    EXPECT_NE(plot.find("456 209 14 default 1 \"X*X\""), std::string::npos) << plot;
+    EXPECT_TRUE(testing_support::IsGraphicsDump(plot));
+    EXPECT_EQ(ItemAt(plot, 456, 171), (GraphicsItem{456, 171, 13, "default", 1, "Plotting"}));
+    EXPECT_EQ(ItemAt(plot, 456, 209), (GraphicsItem{456, 209, 14, "default", 1, "X*X"}));
     // Console text on the graphics screen: column 29 of text row 24.
-    EXPECT_NE(plot.find("224 368 7 bios 1 \"Press any key to return...\""), std::string::npos)
-        << plot;
-    EXPECT_NE(plot.find("1 405 10 default 1 \"-1.00\""), std::string::npos) << "x labels";
+    EXPECT_EQ(testing_support::ItemAtConsoleCell(plot, 29, 24),
+              (GraphicsItem{224, 368, 7, "bios", 1, "Press any key to return..."}));
+    EXPECT_EQ(ItemAt(plot, 1, 405), (GraphicsItem{1, 405, 10, "default", 1, "-1.00"}))
+        << "x labels";
     const std::string back = run.Dump("back");
-    EXPECT_EQ(back.find("mode: text"), 0u);
-    EXPECT_EQ(TextAt(back, 7, 11, 3), "X*X");
+    EXPECT_TRUE(testing_support::IsTextDump(back));
+    EXPECT_EQ(CellsAt(back, 7, 11, 3), "X*X");
     EXPECT_EQ(RowFrom(back, 1, 25),
               "Esc Exit  Alt-H Help  Alt-C Corrections  Alt-P Plot  Alt-I Integrate");
 }
@@ -331,17 +325,17 @@ TEST(IntegrationActions, MethodMenuReopensOnTheRuleRunAndExitsToTheFormula) {
     EXPECT_EQ(DumpAttr(menu, 1, 25), White);
     EXPECT_EQ(DumpAttr(menu, 20, 25), Highlight);
     EXPECT_EQ(DumpAttr(menu, 31, 25), Yellow);
-    EXPECT_EQ(TextAt(menu, 44, 25, 9), "Simpson's");
-    EXPECT_EQ(TextAt(menu, 56, 25, 4), "Exit");
+    EXPECT_EQ(CellsAt(menu, 44, 25, 9), "Simpson's");
+    EXPECT_EQ(CellsAt(menu, 56, 25, 4), "Exit");
     const std::string again = run.Dump("again");
-    EXPECT_EQ(again.find("mode: text"), 0u);
+    EXPECT_TRUE(testing_support::IsTextDump(again));
     EXPECT_EQ(DumpAttr(again, 31, 25), Highlight) << "opens on the trapezoidal rule";
     EXPECT_EQ(DumpAttr(again, 20, 25), Yellow);
     EXPECT_EQ(DumpAttr(again, 7, 11), BlackOnGrey);
     const std::string form = run.Dump("form");
     EXPECT_EQ(RowFrom(form, 1, 25), "Esc Exit  Alt-H Help  ??? Enter  ???? Next Field");
     EXPECT_EQ(RowFrom(form, 30, 14), "");
-    EXPECT_EQ(TextAt(run.Dump("typed"), 7, 11, 1), "X");
+    EXPECT_EQ(CellsAt(run.Dump("typed"), 7, 11, 1), "X");
 }
 
 } // namespace

@@ -6,18 +6,14 @@
 #include <limits>
 #include <string>
 
-#include "expr/expr.h"
-#include "platform/graph.h"
 #include "plot/plot.h"
-#include "support/virtual_pc.h"
+#include "support/dump_reader.h"
+#include "support/graphics_fixture.h"
 #include "toolkit/metrics.h"
 #include "topics/integration/actions.h"
-#include "topics/integration/form.h"
 #include "topics/integration/integration.h"
 
 namespace {
-using testing_support::VirtualPc;
-namespace graph = platform::graph;
 namespace integration = topics::integration;
 
 enum class Rule { Midpoint, Trapezoidal, Simpson };
@@ -31,17 +27,12 @@ const char* Name(Rule rule) {
 // Keys arrive long after any of these animations has ended, so no pause takes them.
 constexpr const char* KeyAtTheEnd = "wait 200000 <Enter>";
 
-class RuleTest : public ::testing::Test {
-  protected:
-    void Start(const std::string& script, const std::string& formula) {
-        pc_ = std::make_unique<VirtualPc>(script);
-        int driver = graph::Detect;
-        int mode = 0;
-        graph::Initialise(driver, mode, "");
-        expr::FormulaText = formula;
-        int err = -1;
-        expr::CompileExpression(err);
-        ASSERT_EQ(err, 0) << formula;
+class RuleTest : public testing_support::GraphicsFixture {
+protected:
+    // A fresh PC in graphics mode with formula compiled, and the plotting state the topic's
+    // entry leaves.
+    void StartRule(const std::string& script, const std::string& formula) {
+        Start(script, formula);
         plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
         integration::Plotted = false;
     }
@@ -62,22 +53,10 @@ class RuleTest : public ::testing::Test {
         return total;
     }
 
-    // Pixels of colour inside the box; the graphics picture stays after the return to text.
-    int Count(int colour, int left, int top, int right, int bottom) const {
-        int count = 0;
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                count += pc_->Pixel(x, y) == colour;
-            }
-        }
-        return count;
-    }
-
+    // Strips shaded in the plotting area; the picture stays after the return to text.
     int PlotStrips() const {
         return Count(12, 1, 1, toolkit::PlotWidth - 1, toolkit::PlotHeight - 1);
     }
-
-    std::unique_ptr<VirtualPc> pc_;
 };
 
 TEST_F(RuleTest, TotalsOverTheWholeInterval) {
@@ -105,7 +84,7 @@ TEST_F(RuleTest, TotalsOverTheWholeInterval) {
         {Rule::Trapezoidal, "-3E38", 0, 10, 2, -std::numeric_limits<float>::infinity()},
     };
     for (const Case& c : cases) {
-        Start(KeyAtTheEnd, c.formula);
+        StartRule(KeyAtTheEnd, c.formula);
         EXPECT_EQ(Run(c.rule, c.a, c.b, c.n), c.total)
             << Name(c.rule) << " " << c.formula << " from " << c.a << " to " << c.b;
         EXPECT_TRUE(integration::Plotted);
@@ -127,7 +106,7 @@ TEST_F(RuleTest, AbortHandsBackTheSumSoFar) {
         {"\"0\" <Esc> \"y\"", 0.0390625f, true},
     };
     for (const Case& c : cases) {
-        Start(std::string(c.keys) + " " + KeyAtTheEnd, "X*X");
+        StartRule(std::string(c.keys) + " " + KeyAtTheEnd, "X*X");
         EXPECT_EQ(Run(Rule::Midpoint, 0, 1, 4), c.total) << c.keys;
         EXPECT_EQ(PlotStrips() > 0, c.shaded) << c.keys;
     }
@@ -154,10 +133,12 @@ TEST_F(RuleTest, EvaluationErrorEndsTheStepsWithItsAbscissa) {
         {Rule::Simpson, "1/X", -1, 1, 4, 0.0f, "Attempt to Divide by Zero at X =  0.000E+0000", 0},
     };
     for (const Case& c : cases) {
-        Start("wait " + std::to_string(c.messageMs) + " screen message " + KeyAtTheEnd, c.formula);
+        StartRule("wait " + std::to_string(c.messageMs) + " screen message " + KeyAtTheEnd,
+                  c.formula);
         EXPECT_EQ(Run(c.rule, c.a, c.b, c.n), c.total) << Name(c.rule) << " " << c.formula;
-        const std::string& dump = pc_->Host().Screens().at("message");
-        EXPECT_NE(dump.find(std::string("0 384 7 bios 1 \"") + c.message + "\""), std::string::npos)
+        const std::string dump = Screen("message");
+        EXPECT_EQ(testing_support::ItemAt(dump, 0, 384),
+                  (testing_support::GraphicsItem{0, 384, 7, "bios", 1, c.message}))
             << dump;
         EXPECT_FALSE(pc_->Host().Tones().empty()) << "no beep for " << c.formula;
     }
@@ -175,7 +156,7 @@ TEST_F(RuleTest, MarksOnlyUpToFortyIntervals) {
     };
     for (const Case& c : cases) {
         // F = 1 is drawn on the middle row with nothing above it but the tops of the circles.
-        Start(KeyAtTheEnd, "1");
+        StartRule(KeyAtTheEnd, "1");
         Run(c.rule, 0, 1, c.n);
         std::int16_t px = 0;
         std::int16_t curveRow = 0;
@@ -188,7 +169,7 @@ TEST_F(RuleTest, MarksOnlyUpToFortyIntervals) {
 
 TEST_F(RuleTest, SamplesAreTakenOnlyWhenNotPlotted) {
     for (const bool plotted : {false, true}) {
-        Start(KeyAtTheEnd, "X*X");
+        StartRule(KeyAtTheEnd, "X*X");
         int err = -1;
         plot::SampleFunction(0, 1, toolkit::PlotWidth, plot::Samples, err);
         ASSERT_EQ(err, 0);
@@ -210,14 +191,12 @@ TEST_F(RuleTest, PlotSamplesOncePerAcceptedInput) {
     // successful one is reused. Each plot waits for a key (a failed one for two).
     const Case cases[] = {{"X*X", true}, {"SQRT(X)", false}};
     for (const Case& c : cases) {
-        Start("wait 1000 <Enter> <Enter> <Enter> <Enter>", c.formula);
-        integration::Input.lower = -1;
-        integration::Input.upper = 1;
-        integration::PlotIntegrand();
+        StartRule("wait 1000 <Enter> <Enter> <Enter> <Enter>", c.formula);
+        integration::PlotIntegrand(-1, 1);
         EXPECT_EQ(integration::Plotted, c.sampled) << c.formula;
         EXPECT_EQ(plot::Samples[1].X, -1.0f) << c.formula;
         plot::Samples[1].X = 123;
-        integration::PlotIntegrand();
+        integration::PlotIntegrand(-1, 1);
         EXPECT_EQ(plot::Samples[1].X == 123, c.sampled) << c.formula << ": sampled again";
     }
 }
@@ -225,7 +204,7 @@ TEST_F(RuleTest, PlotSamplesOncePerAcceptedInput) {
 TEST_F(RuleTest, FailedSamplingDrawsNothingAndGivesZero) {
     // The sampling's own report waits for a key, then the rule's end waits for another.
     for (const Rule rule : {Rule::Midpoint, Rule::Trapezoidal, Rule::Simpson}) {
-        Start("wait 1000 <Enter> <Enter>", "SQRT(X)");
+        StartRule("wait 1000 <Enter> <Enter>", "SQRT(X)");
         EXPECT_EQ(Run(rule, -1, 1, 4), 0.0f) << Name(rule);
         EXPECT_FALSE(integration::Plotted) << Name(rule);
         EXPECT_EQ(PlotStrips(), 0) << Name(rule);

@@ -6,12 +6,13 @@
 #include "support/headless_run.h"
 
 namespace {
-using ode_scenario::CellsAt;
-using ode_scenario::FieldAt;
 using ode_scenario::Input;
-using ode_scenario::RowFrom;
 using ode_scenario::Visit;
+using testing_support::CellsAt;
 using testing_support::DumpAttr;
+using testing_support::FieldAt;
+using testing_support::RowFrom;
+using testing_support::TextAtCell;
 
 constexpr int Grey = 0x70;          // black on light grey
 constexpr int Yellow = 0x0E;
@@ -80,11 +81,11 @@ TEST(OdeForm, UntouchedIntervalsFieldGivesOneInterval) {
     EXPECT_EQ(DumpAttr(passed, 48, 25), Magenta);
     // One step of Euler's method: the panel ends on point 2 with its method value.
     const std::string end = run.Dump("end");
-    EXPECT_EQ(ode_scenario::ItemAt(end, 69, 5).text, "1");
-    EXPECT_EQ(ode_scenario::ItemAt(end, 69, 7).text, "  2");
-    EXPECT_EQ(ode_scenario::ItemAt(end, 61, 9).text, " 1.00000E+0000");
-    EXPECT_EQ(ode_scenario::ItemAt(end, 61, 10).text, " 2.00000E+0000");
-    EXPECT_EQ(ode_scenario::ItemAt(end, 60, 13).text, " 2.00000E+0000");
+    EXPECT_EQ(TextAtCell(end, 69, 5), "1");
+    EXPECT_EQ(TextAtCell(end, 69, 7), "  2");
+    EXPECT_EQ(TextAtCell(end, 61, 9), " 1.00000E+0000");
+    EXPECT_EQ(TextAtCell(end, 61, 10), " 2.00000E+0000");
+    EXPECT_EQ(TextAtCell(end, 60, 13), " 2.00000E+0000");
 }
 
 TEST(OdeForm, CheckMessages) {

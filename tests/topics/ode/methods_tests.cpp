@@ -10,10 +10,12 @@
 
 namespace {
 using ode_scenario::Input;
-using ode_scenario::IsGraphics;
-using ode_scenario::ItemAt;
-using ode_scenario::RowFrom;
 using ode_scenario::Visit;
+using testing_support::ColourAtCell;
+using testing_support::IsGraphicsDump;
+using testing_support::ItemAtCell;
+using testing_support::RowFrom;
+using testing_support::TextAtCell;
 
 struct Step {
     const char* x;
@@ -91,29 +93,29 @@ TEST(OdeMethods, PanelOfEveryStep) {
             const std::string dump = run.Dump("p" + std::to_string(i));
             const std::string where = std::string(c.formula) + (c.euler ? " Euler " : " RK ") +
                                       "point " + std::to_string(i);
-            ASSERT_TRUE(IsGraphics(dump)) << where;
+            ASSERT_TRUE(IsGraphicsDump(dump)) << where;
             const Step& s = c.steps[static_cast<std::size_t>(i - 1)];
             const std::string step = std::string(i < 10 ? "  " : " ") + std::to_string(i);
-            EXPECT_EQ(ItemAt(dump, p.step.col, p.step.row).text, step) << where;
-            EXPECT_EQ(ItemAt(dump, p.x.col, p.x.row).text, s.x) << where;
-            EXPECT_EQ(ItemAt(dump, p.y.col, p.y.row).text, s.y) << where;
-            EXPECT_EQ(ItemAt(dump, p.y.col, p.y.row).colour, 2) << where;
-            EXPECT_EQ(ItemAt(dump, p.first.col, p.first.row).text, s.first) << where;
+            EXPECT_EQ(TextAtCell(dump, p.step.col, p.step.row), step) << where;
+            EXPECT_EQ(TextAtCell(dump, p.x.col, p.x.row), s.x) << where;
+            EXPECT_EQ(TextAtCell(dump, p.y.col, p.y.row), s.y) << where;
+            EXPECT_EQ(ColourAtCell(dump, p.y.col, p.y.row), 2) << where;
+            EXPECT_EQ(TextAtCell(dump, p.first.col, p.first.row), s.first) << where;
             if (s.second != nullptr) {
-                EXPECT_EQ(ItemAt(dump, p.second.col, p.second.row).text, s.second) << where;
+                EXPECT_EQ(TextAtCell(dump, p.second.col, p.second.row), s.second) << where;
             }
-            EXPECT_EQ(ItemAt(dump, p.speed.col, p.speed.row).text, "5") << where;
-            EXPECT_EQ(ItemAt(dump, 59, 4).text, c.h) << where;
-            EXPECT_EQ(ItemAt(dump, p.intervals.col, p.intervals.row).text, std::to_string(n));
-            EXPECT_EQ(ItemAt(dump, p.title.col, p.title.row).text, p.titleText) << where;
-            EXPECT_EQ(ItemAt(dump, p.title.col, p.title.row).colour, 5) << where;
-            EXPECT_EQ(ItemAt(dump, p.abort.col, p.abort.row).text, p.abortText) << where;
-            EXPECT_EQ(ItemAt(dump, 56, 2).text, c.formula) << where;
-            EXPECT_EQ(ItemAt(dump, 56, 2).colour, 14) << where;
+            EXPECT_EQ(TextAtCell(dump, p.speed.col, p.speed.row), "5") << where;
+            EXPECT_EQ(TextAtCell(dump, 59, 4), c.h) << where;
+            EXPECT_EQ(TextAtCell(dump, p.intervals.col, p.intervals.row), std::to_string(n));
+            EXPECT_EQ(TextAtCell(dump, p.title.col, p.title.row), p.titleText) << where;
+            EXPECT_EQ(ColourAtCell(dump, p.title.col, p.title.row), 5) << where;
+            EXPECT_EQ(TextAtCell(dump, p.abort.col, p.abort.row), p.abortText) << where;
+            EXPECT_EQ(TextAtCell(dump, 56, 2), c.formula) << where;
+            EXPECT_EQ(ColourAtCell(dump, 56, 2), 14) << where;
             // Only after the final point does the closing prompt appear.
-            EXPECT_EQ(ItemAt(dump, 29, 24).found, i == n + 1) << where;
+            EXPECT_EQ(ItemAtCell(dump, 29, 24).has_value(), i == n + 1) << where;
         }
-        EXPECT_EQ(ItemAt(run.Dump("p" + std::to_string(n + 1)), 29, 24).text,
+        EXPECT_EQ(TextAtCell(run.Dump("p" + std::to_string(n + 1)), 29, 24),
                   "Press any key to return...");
     }
 }
@@ -133,11 +135,11 @@ TEST(OdeMethods, IntervalCountLimits) {
         const auto run = Visit(R"("1" <Enter> "0" <Enter> "1" <Enter> "1" <Enter> )" +
                                std::string(c.typed) + " <Alt-D> <Enter> wait 1100000 screen end");
         const std::string end = run.Dump("end");
-        ASSERT_TRUE(IsGraphics(end)) << c.typed;
-        EXPECT_EQ(ItemAt(end, 69, 5).text, c.shown);
-        EXPECT_EQ(ItemAt(end, 69, 7).text, c.lastStep);
-        EXPECT_EQ(ItemAt(end, 61, 10).text, " 2.00000E+0000") << c.typed;
-        EXPECT_EQ(ItemAt(end, 29, 24).text, "Press any key to return...");
+        ASSERT_TRUE(IsGraphicsDump(end)) << c.typed;
+        EXPECT_EQ(TextAtCell(end, 69, 5), c.shown);
+        EXPECT_EQ(TextAtCell(end, 69, 7), c.lastStep);
+        EXPECT_EQ(TextAtCell(end, 61, 10), " 2.00000E+0000") << c.typed;
+        EXPECT_EQ(TextAtCell(end, 29, 24), "Press any key to return...");
     }
 }
 
@@ -155,7 +157,7 @@ TEST(OdeMethods, EvaluationFailureEndsInTextMode) {
                                " wait 1000 screen failed <Space> screen back");
         const std::string failed = run.Dump("failed");
         ASSERT_NE(failed, "") << c.message;
-        EXPECT_FALSE(IsGraphics(failed)) << c.message;
+        EXPECT_FALSE(IsGraphicsDump(failed)) << c.message;
         EXPECT_EQ(RowFrom(failed, 1, 25), c.message);
         EXPECT_EQ(testing_support::DumpAttr(failed, 1, 25), 0x07);
         // After the key the form is drawn again with the menu on the method that failed.
@@ -170,11 +172,11 @@ TEST(OdeMethods, EscDuringAPauseStopsTheReplayAtOnce) {
     const auto run = Visit(Input("Y", "0", "1", "1", "4") + Choose(true) +
                            " wait 1500 <Esc> screen aborted <Space> screen back");
     const std::string aborted = run.Dump("aborted");
-    ASSERT_TRUE(IsGraphics(aborted));
-    EXPECT_EQ(ItemAt(aborted, 69, 7).text, "  2");
-    EXPECT_EQ(ItemAt(aborted, 61, 10).text, " 1.25000E+0000");
-    EXPECT_EQ(ItemAt(aborted, 29, 24).text, "Press any key to return...");
-    EXPECT_FALSE(IsGraphics(run.Dump("back")));
+    ASSERT_TRUE(IsGraphicsDump(aborted));
+    EXPECT_EQ(TextAtCell(aborted, 69, 7), "  2");
+    EXPECT_EQ(TextAtCell(aborted, 61, 10), " 1.25000E+0000");
+    EXPECT_EQ(TextAtCell(aborted, 29, 24), "Press any key to return...");
+    EXPECT_FALSE(IsGraphicsDump(run.Dump("back")));
     EXPECT_EQ(RowFrom(run.Dump("back"), 1, 25), "Solve Using :      Euler's    Runge Kutta   Exit");
 }
 
@@ -183,14 +185,15 @@ TEST(OdeMethods, SpeedKeysDuringTheReplay) {
     const auto run = Visit(Input("Y", "0", "1", "1", "4") + Choose(true) +
                            R"( wait 500 "+" wait 300 screen faster "0" wait 1000 screen stepping
                                <Space> wait 1 screen next)");
-    EXPECT_EQ(ItemAt(run.Dump("faster"), 71, 17).text, "6");
-    EXPECT_EQ(ItemAt(run.Dump("faster"), 69, 7).text, "  2");
+    EXPECT_EQ(TextAtCell(run.Dump("faster"), 71, 17), "6");
+    EXPECT_EQ(TextAtCell(run.Dump("faster"), 69, 7), "  2");
     const std::string stepping = run.Dump("stepping");
-    EXPECT_EQ(ItemAt(stepping, 71, 17).text, "0");
-    EXPECT_EQ(ItemAt(stepping, 69, 7).text, "  3");
-    EXPECT_NE(stepping.find("\"Press a key...\""), std::string::npos);
+    EXPECT_EQ(TextAtCell(stepping, 71, 17), "0");
+    EXPECT_EQ(TextAtCell(stepping, 69, 7), "  3");
+    EXPECT_EQ(testing_support::ItemAtConsoleCell(stepping, 62, 24),
+              (testing_support::GraphicsItem{488, 368, 14, "bios", 1, "Press a key..."}));
     // The key of a single step brings the next one (the screen waits for its first poll).
-    EXPECT_EQ(ItemAt(run.Dump("next"), 69, 7).text, "  4");
+    EXPECT_EQ(TextAtCell(run.Dump("next"), 69, 7), "  4");
 }
 
 } // namespace

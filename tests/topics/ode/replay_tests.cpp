@@ -2,20 +2,19 @@
 // segments land, what is clipped at the plotting area, and the cases with a degenerate window.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
 #include <string>
 
-#include "expr/expr.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
-#include "support/virtual_pc.h"
+#include "support/dump_reader.h"
+#include "support/graphics_fixture.h"
 #include "toolkit/metrics.h"
 #include "topics/ode/ode.h"
 
 namespace {
-using testing_support::VirtualPc;
-namespace graph = platform::graph;
+using testing_support::GraphicsItem;
+using testing_support::ItemAt;
+using testing_support::TextAtCell;
 using toolkit::PlotHeight;
 using toolkit::PlotWidth;
 
@@ -23,53 +22,19 @@ constexpr int Green = 10;
 
 // Runs a method on a fresh virtual PC up to its closing key; the screen "end" is the picture
 // with the closing prompt.
-class Replay : public ::testing::Test {
+class Replay : public testing_support::GraphicsFixture {
 protected:
-    Replay() : pc_("wait 60000 screen end <Space>") {
-        int driver = graph::Detect;
-        int mode = 0;
-        graph::Initialise(driver, mode, "");
-        graph::RestoreTextMode();
-    }
-
     void Run(const char* formula, bool euler, float xLow, float xHigh, float y0, int n) {
-        expr::FormulaText = formula;
-        int err = -1;
-        expr::CompileExpression(err);
-        ASSERT_EQ(err, 0) << formula;
+        // The topic is entered from the text screen, with the graphics layer initialised.
+        Start("wait 60000 screen end <Space>", formula);
+        platform::graph::RestoreTextMode();
         if (euler) {
             topics::ode::EulerMethod(xLow, xHigh, y0, n);
         } else {
             topics::ode::RungeKuttaMethod(xLow, xHigh, y0, n);
         }
-        ASSERT_EQ(pc_.Display().mode, platform::Mode::Text);     // back in text mode
-        ASSERT_TRUE(pc_.Host().Screens().count("end"));
-    }
-
-    std::string EndScreen() { return pc_.Host().Screens().at("end"); }
-
-    bool HasText(int col, int row, const std::string& text) {
-        const std::string item = std::to_string(col * toolkit::CharWidth) + " " +
-                                 std::to_string(row * toolkit::CharHeight) + " ";
-        const std::string dump = EndScreen();
-        for (std::size_t at = dump.find(item); at != std::string::npos; at = dump.find(item, at + 1)) {
-            if ((at == 0 || dump[at - 1] == '\n') &&
-                dump.compare(dump.find('"', at), text.size() + 2, "\"" + text + "\"") == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Green pixels in the rectangle.
-    int GreenIn(int left, int top, int right, int bottom) {
-        int count = 0;
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                count += pc_.Pixel(x, y) == Green;
-            }
-        }
-        return count;
+        ASSERT_EQ(pc_->Display().mode, platform::Mode::Text); // back in text mode
+        end_ = Screen("end");
     }
 
     struct Pixel {
@@ -82,7 +47,7 @@ protected:
         return p;
     }
 
-    VirtualPc pc_;
+    std::string end_;
 };
 
 TEST_F(Replay, DecreasingSolutionRisesFromTheBottomToTheTop) {
@@ -97,16 +62,16 @@ TEST_F(Replay, DecreasingSolutionRisesFromTheBottomToTheTop) {
         // The segment passes through its middle (within a pixel of the line).
         const int midX = (a.x + b.x) / 2;
         const int midY = (a.y + b.y) / 2;
-        EXPECT_GT(GreenIn(midX, midY - 1, midX, midY + 1), 0) << "segment " << i;
+        EXPECT_GT(Count(Green, midX, midY - 1, midX, midY + 1), 0) << "segment " << i;
     }
     for (int i = 2; i <= 4; ++i) {
         const Pixel p = PixelOf(i);
-        EXPECT_EQ(pc_.Pixel(p.x, p.y - 4), Green) << "circle of point " << i;
-        EXPECT_EQ(pc_.Pixel(p.x, p.y + 4), Green) << "circle of point " << i;
+        EXPECT_EQ(pc_->Pixel(p.x, p.y - 4), Green) << "circle of point " << i;
+        EXPECT_EQ(pc_->Pixel(p.x, p.y + 4), Green) << "circle of point " << i;
     }
     // The y labels run from the final value at the top to y0 at the bottom.
-    EXPECT_NE(EndScreen().find("346 3 10 default 1 \"0.32\""), std::string::npos) << EndScreen();
-    EXPECT_NE(EndScreen().find("346 383 10 default 1 \"1.00\""), std::string::npos);
+    EXPECT_EQ(ItemAt(end_, 346, 3), (GraphicsItem{346, 3, 10, "default", 1, "0.32"})) << end_;
+    EXPECT_EQ(ItemAt(end_, 346, 383), (GraphicsItem{346, 383, 10, "default", 1, "1.00"}));
 }
 
 TEST_F(Replay, CirclesAtTheCornersAreCutAtThePlottingArea) {
@@ -116,9 +81,9 @@ TEST_F(Replay, CirclesAtTheCornersAreCutAtThePlottingArea) {
     EXPECT_EQ(first.y, PlotHeight);
     EXPECT_EQ(last.x, PlotWidth + 1);
     // Only the frame's tick marks lie outside the area near the two corner points.
-    EXPECT_EQ(GreenIn(1, PlotHeight + 1, 6, PlotHeight + 5), 0);
-    EXPECT_EQ(GreenIn(PlotWidth + 1, 1, PlotWidth + 6, 6), 0);
-    EXPECT_GT(GreenIn(PlotWidth - 5, 1, PlotWidth - 1, 6), 0);     // the circle's inner half
+    EXPECT_EQ(Count(Green, 1, PlotHeight + 1, 6, PlotHeight + 5), 0);
+    EXPECT_EQ(Count(Green, PlotWidth + 1, 1, PlotWidth + 6, 6), 0);
+    EXPECT_GT(Count(Green, PlotWidth - 5, 1, PlotWidth - 1, 6), 0); // the circle's inner half
 }
 
 TEST_F(Replay, PointsOutsideTheWindowAreClippedAtThePlottingArea) {
@@ -127,12 +92,12 @@ TEST_F(Replay, PointsOutsideTheWindowAreClippedAtThePlottingArea) {
     Run("X-1", false, 0, 4, 0, 4);
     EXPECT_EQ(plot::Samples[2].Y, -0.5f);
     EXPECT_GT(PixelOf(2).y, PlotHeight + 40);
-    EXPECT_EQ(GreenIn(0, PlotHeight + 6, PlotWidth, PlotHeight + 20), 0);
-    EXPECT_EQ(GreenIn(0, PlotHeight + 30, PlotWidth, PlotHeight + 66), 0);
+    EXPECT_EQ(Count(Green, 0, PlotHeight + 6, PlotWidth, PlotHeight + 20), 0);
+    EXPECT_EQ(Count(Green, 0, PlotHeight + 30, PlotWidth, PlotHeight + 66), 0);
     // The point at 0 sits on the bottom edge: the upper half of its circle shows.
     const Pixel p3 = PixelOf(3);
     EXPECT_EQ(p3.y, PlotHeight);
-    EXPECT_EQ(pc_.Pixel(p3.x, p3.y - 4), Green);
+    EXPECT_EQ(pc_->Pixel(p3.x, p3.y - 4), Green);
 }
 
 TEST_F(Replay, SolutionEndingWhereItStartedIsDrawnAcrossTheMiddle) {
@@ -141,15 +106,15 @@ TEST_F(Replay, SolutionEndingWhereItStartedIsDrawnAcrossTheMiddle) {
     const int row = PixelOf(1).y;
     EXPECT_GT(row, PlotHeight / 4);
     EXPECT_LT(row, PlotHeight * 3 / 4);
-    EXPECT_EQ(GreenIn(20, row, PlotWidth - 20, row), PlotWidth - 39);
-    EXPECT_TRUE(HasText(61, 10, " 1.00000E+0000"));    // Yn of the final point
-    EXPECT_TRUE(HasText(60, 13, " 0.00000E+0000"));    // F' there
+    EXPECT_EQ(Count(Green, 20, row, PlotWidth - 20, row), PlotWidth - 39);
+    EXPECT_EQ(TextAtCell(end_, 61, 10), " 1.00000E+0000"); // Yn of the final point
+    EXPECT_EQ(TextAtCell(end_, 60, 13), " 0.00000E+0000"); // F' there
 }
 
 TEST_F(Replay, SolutionThatOverflowsReplaysWithInfinities) {
     Run("3E38", true, 0, 2, 0, 2);
-    EXPECT_TRUE(HasText(61, 10, "           INF")) << EndScreen();
-    EXPECT_TRUE(HasText(69, 7, "  3"));
+    EXPECT_EQ(TextAtCell(end_, 61, 10), "           INF") << end_;
+    EXPECT_EQ(TextAtCell(end_, 69, 7), "  3");
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-// The arithmetic of Euler's and Heun's method on compiled formulas, and the pure pieces of the
-// form: real field conversion and the movement between fields.
+// The arithmetic of Euler's and Heun's method on compiled formulas.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,24 +6,24 @@
 
 #include "expr/expr.h"
 #include "plot/plot.h"
-#include "toolkit/keys.h"
-#include "topics/ode/form.h"
+#include "support/module_state.h"
 #include "topics/ode/solution.h"
 
 namespace {
 using topics::ode::ComputeSolution;
 using topics::ode::Method;
 
-void Compile(const char* formula) {
-    expr::FormulaText = formula;
-    int err = -1;
-    expr::CompileExpression(err);
-    ASSERT_EQ(err, 0) << formula;
-}
+using testing_support::CompileFormula;
+
+// The samples, the range and the compiled formula as at program start.
+class OdeSolution : public ::testing::Test {
+protected:
+    void SetUp() override { testing_support::ResetModuleState(); }
+};
 
 const char* NameOf(Method method) { return method == Method::Euler ? "Euler" : "Runge-Kutta"; }
 
-TEST(OdeSolution, PointsOfBothMethods) {
+TEST_F(OdeSolution, PointsOfBothMethods) {
     struct Case {
         const char* formula;
         Method method;
@@ -48,7 +47,7 @@ TEST(OdeSolution, PointsOfBothMethods) {
         {"0", Method::RungeKutta, -1, 1, 3, {3, 3, 3}},
     };
     for (const Case& c : cases) {
-        Compile(c.formula);
+        ASSERT_EQ(CompileFormula(c.formula), 0) << c.formula;
         const int n = static_cast<int>(c.y.size()) - 1;
         plot::YMin = plot::YMax = -99;
         float failX = -99;
@@ -67,8 +66,8 @@ TEST(OdeSolution, PointsOfBothMethods) {
     }
 }
 
-TEST(OdeSolution, AbscissaAdvancesByRepeatedAddition) {
-    Compile("1");
+TEST_F(OdeSolution, AbscissaAdvancesByRepeatedAddition) {
+    ASSERT_EQ(CompileFormula("1"), 0);
     float failX = 0;
     ASSERT_EQ(ComputeSolution(Method::Euler, 0, 1, 0, 10, failX), 0);
     // Ten additions of 0.1 in single precision overshoot 1; 0 + 10 * h would give exactly 1.
@@ -76,7 +75,7 @@ TEST(OdeSolution, AbscissaAdvancesByRepeatedAddition) {
     EXPECT_EQ(plot::Samples[11].Y, 1.00000012f);
 }
 
-TEST(OdeSolution, FailureNamesTheStartOfTheFailingStep) {
+TEST_F(OdeSolution, FailureNamesTheStartOfTheFailingStep) {
     struct Case {
         Method method;
         float failX;
@@ -89,7 +88,7 @@ TEST(OdeSolution, FailureNamesTheStartOfTheFailingStep) {
         {Method::RungeKutta, 0, 1},
     };
     for (const Case& c : cases) {
-        Compile("1/(X-0.5)");
+        ASSERT_EQ(CompileFormula("1/(X-0.5)"), 0);
         plot::Samples[2] = {-7, -7};
         plot::YMin = -5;
         plot::YMax = 5;
@@ -110,8 +109,8 @@ TEST(OdeSolution, FailureNamesTheStartOfTheFailingStep) {
     }
 }
 
-TEST(OdeSolution, MethodValuesKeepTheirOldValueWhenTheFormulaFails) {
-    Compile("1/X");
+TEST_F(OdeSolution, MethodValuesKeepTheirOldValueWhenTheFormulaFails) {
+    ASSERT_EQ(CompileFormula("1/X"), 0);
     topics::ode::MethodValues values;
     EXPECT_EQ(EvaluateMethodValues(Method::RungeKutta, 0.5f, 1, 0, values), 0);
     EXPECT_EQ(values.f, 1.0f);
@@ -130,57 +129,14 @@ TEST(OdeSolution, MethodValuesKeepTheirOldValueWhenTheFormulaFails) {
     EXPECT_EQ(values.f, -2.0f);
 }
 
-TEST(OdeSolution, ValuesBeyondTheSingleRangeDoNotStopTheSolution) {
-    Compile("3E38");
+TEST_F(OdeSolution, ValuesBeyondTheSingleRangeDoNotStopTheSolution) {
+    ASSERT_EQ(CompileFormula("3E38"), 0);
     float failX = 0;
     // The second step's sum overflows when it is stored: the solution goes on at infinity.
     ASSERT_EQ(ComputeSolution(Method::Euler, 0, 2, 0, 2, failX), 0);
     EXPECT_EQ(plot::Samples[2].Y, 3E38f);
     EXPECT_TRUE(std::isinf(plot::Samples[3].Y));
     EXPECT_TRUE(std::isinf(plot::YMax));
-}
-
-TEST(OdeFieldInput, RealFieldValues) {
-    struct Case {
-        const char* text;
-        bool valid;
-        float value;
-    };
-    const Case cases[] = {
-        {"0", true, 0},          {"2.5", true, 2.5f},     {"-1E3", true, -1000},
-        {"+.5", true, 0.5f},     {"1e-2", true, 0.01f},   {"0           ", true, 0},
-        {"3.4E38", true, 3.4E38f}, {"1E39", false, 0},    {"-1E39", false, 0},
-        {"+", false, 0},         {"E5", false, 0},        {"1e", false, 0},
-        {"1.2.3", false, 0},     {"--1", false, 0},       {"1-", false, 0},
-    };
-    for (const Case& c : cases) {
-        const std::optional<float> value = topics::ode::RealFieldValue(c.text);
-        EXPECT_EQ(value.has_value(), c.valid) << '"' << c.text << '"';
-        if (value && c.valid) {
-            EXPECT_EQ(*value, c.value) << c.text;
-        }
-    }
-}
-
-TEST(OdeFieldInput, FieldMovement) {
-    namespace keys = toolkit::keys;
-    struct Case {
-        int field;
-        bool extExit;
-        int key;
-        int next;
-    };
-    const Case cases[] = {
-        {1, true, keys::Up, 5},     {1, true, keys::Left, 5},  {3, true, keys::Up, 2},
-        {5, true, keys::Down, 1},   {5, true, keys::Right, 1}, {2, true, keys::Down, 3},
-        {1, false, 0, 2},           {4, false, 0, 5},          {5, false, 0, 0},
-        // Enter after an ignored extended key (F1) is still Enter.
-        {5, false, keys::F1, 0},    {2, false, keys::Up, 3},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(topics::ode::FieldAfter(c.field, c.extExit, c.key), c.next)
-            << c.field << " " << c.extExit << " " << c.key;
-    }
 }
 
 } // namespace

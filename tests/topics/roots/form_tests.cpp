@@ -2,32 +2,22 @@
 // check of the ends, quitting, help, and the action bar's plot.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "help/help.h"
 #include "support/headless_run.h"
 
 namespace {
+using testing_support::CellsAt;
 using testing_support::DumpAttr;
-using testing_support::DumpCellRow;
+using testing_support::ItemAt;
+using testing_support::RowFrom;
 using testing_support::RunHeadless;
+using testing_support::TextOf;
 
 constexpr int LightRed = 0x0C;
 constexpr int BlinkingLightRed = 0x8C;
 constexpr int Typing = 0x7F; // white on light grey: a character just typed into a field
-
-// Cells col..col+count-1 of a text-mode dump's row, one byte per cell.
-std::string Cells(const std::string& dump, int col, int row, int count) {
-    return DumpCellRow(dump, row).substr(static_cast<std::size_t>(col - 1),
-                                         static_cast<std::size_t>(count));
-}
-
-// The row from col on, without trailing blanks.
-std::string Rest(const std::string& dump, int col, int row) {
-    std::string rest = DumpCellRow(dump, row).substr(static_cast<std::size_t>(col - 1));
-    return rest.substr(0, rest.find_last_not_of(' ') + 1);
-}
 
 // Keys from the main menu into the topic, through the four fields, to the check.
 std::string Fill(const std::string& formula, const std::string& low, const std::string& high) {
@@ -36,19 +26,7 @@ std::string Fill(const std::string& formula, const std::string& low, const std::
 }
 
 bool IsMainMenu(const std::string& dump) {
-    return Rest(dump, 1, 3).find("Calvantor") != std::string::npos;
-}
-
-// A graphics dump lists a text item at pixel (x, y) that starts with text.
-bool HasItem(const std::string& dump, int x, int y, const std::string& text) {
-    std::istringstream lines(dump);
-    const std::string at = std::to_string(x) + " " + std::to_string(y) + " ";
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(at, 0) == 0 && line.find("\"" + text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    return RowFrom(dump, 1, 3).find("Calvantor") != std::string::npos;
 }
 
 TEST(RootFormFields, ErrorsKeepTheField) {
@@ -73,11 +51,11 @@ TEST(RootFormFields, ErrorsKeepTheField) {
         const std::string message = run.Dump("message");
         const std::string again = run.Dump("again");
         ASSERT_NE(again, "") << c.keys;
-        EXPECT_EQ(Rest(message, c.col, c.row), c.message) << c.keys;
+        EXPECT_EQ(RowFrom(message, c.col, c.row), c.message) << c.keys;
         EXPECT_EQ(DumpAttr(message, c.col, c.row), LightRed) << c.keys;
         // Gone after a second, and the next key is typed into the same field.
-        EXPECT_EQ(Rest(again, c.col, c.row), "") << c.keys;
-        EXPECT_EQ(Cells(again, c.fieldCol, c.fieldRow, 1), "9") << c.keys;
+        EXPECT_EQ(RowFrom(again, c.col, c.row), "") << c.keys;
+        EXPECT_EQ(CellsAt(again, c.fieldCol, c.fieldRow, 1), "9") << c.keys;
         EXPECT_EQ(DumpAttr(again, c.fieldCol, c.fieldRow), Typing) << c.keys;
     }
 }
@@ -99,7 +77,7 @@ TEST(RootFormFields, ArrowsAndEnterMoveBetweenFields) {
         const auto run = RunHeadless("<Enter> " + c.keys + " wait 300 \"7\" wait 300 screen typed");
         const std::string typed = run.Dump("typed");
         ASSERT_NE(typed, "") << c.keys;
-        EXPECT_EQ(Cells(typed, c.col, c.row, 1), "7") << c.keys;
+        EXPECT_EQ(CellsAt(typed, c.col, c.row, 1), "7") << c.keys;
         EXPECT_EQ(DumpAttr(typed, c.col, c.row), Typing) << c.keys;
     }
 }
@@ -134,10 +112,10 @@ TEST(RootFormCheck, ShowsTheEndsAndOffersTheActions) {
                                      "screen checked <Alt-R> wait 300 screen alt-r");
         const std::string dump = run.Dump("checked");
         ASSERT_NE(dump, "") << what;
-        EXPECT_EQ(Rest(dump, 25, 14), c.row14) << what;
+        EXPECT_EQ(RowFrom(dump, 25, 14), c.row14) << what;
         EXPECT_EQ(DumpAttr(dump, 25, 14), c.attr14) << what;
-        EXPECT_EQ(Rest(dump, 25, 16), c.row16) << what;
-        EXPECT_EQ(Rest(dump, 1, 20), c.row20) << what;
+        EXPECT_EQ(RowFrom(dump, 25, 16), c.row16) << what;
+        EXPECT_EQ(RowFrom(dump, 1, 20), c.row20) << what;
         if (!c.row20.empty()) {
             EXPECT_EQ(DumpAttr(dump, 1, 20), c.attr20) << what;
         }
@@ -151,9 +129,9 @@ TEST(RootFormCheck, ShowsTheEndsAndOffersTheActions) {
         if (!c.valid) {
             bar = std::string(51, ' ') + "Press any key to continue...";
         }
-        EXPECT_EQ(Rest(dump, 1, 25), bar) << what;
+        EXPECT_EQ(RowFrom(dump, 1, 25), bar) << what;
         if (c.valid && !c.canSolve) {
-            EXPECT_EQ(Rest(run.Dump("alt-r"), 1, 25), bar) << what << ": Alt-R is not offered";
+            EXPECT_EQ(RowFrom(run.Dump("alt-r"), 1, 25), bar) << what << ": Alt-R is not offered";
         }
     }
 }
@@ -165,14 +143,14 @@ TEST(RootFormCheck, AfterAFailedCheckAKeyStartsOverAtTheFormula) {
     const std::string over = run.Dump("over");
     const std::string typed = run.Dump("typed");
     ASSERT_NE(typed, "");
-    EXPECT_EQ(Rest(run.Dump("failed"), 1, 20), "X-Low >= X-High");
-    EXPECT_EQ(Rest(over, 25, 14), "");
-    EXPECT_EQ(Rest(over, 25, 16), "");
-    EXPECT_EQ(Rest(over, 1, 20), "");
-    EXPECT_EQ(Rest(over, 1, 25).substr(0, 21), "Esc Exit  Alt-H Help ");
+    EXPECT_EQ(RowFrom(run.Dump("failed"), 1, 20), "X-Low >= X-High");
+    EXPECT_EQ(RowFrom(over, 25, 14), "");
+    EXPECT_EQ(RowFrom(over, 25, 16), "");
+    EXPECT_EQ(RowFrom(over, 1, 20), "");
+    EXPECT_EQ(RowFrom(over, 1, 25).substr(0, 21), "Esc Exit  Alt-H Help ");
     // The texts stay as typed; the edit starts in the formula field.
-    EXPECT_EQ(Cells(over, 9, 14, 2), "3 ");
-    EXPECT_EQ(Cells(typed, 7, 11, 1), "9");
+    EXPECT_EQ(CellsAt(over, 9, 14, 2), "3 ");
+    EXPECT_EQ(CellsAt(typed, 7, 11, 1), "9");
     EXPECT_EQ(DumpAttr(typed, 7, 11), Typing);
 }
 
@@ -190,18 +168,18 @@ TEST(RootFormQuit, EscAsksInAFieldAndInTheActionBar) {
         const auto no = RunHeadless(
             c.keys + " screen ask \"n\" wait 300 screen declined <Esc> \"Y\" screen left");
         ASSERT_NE(no.Dump("left"), "") << c.keys;
-        EXPECT_EQ(Rest(no.Dump("ask"), c.col, c.row), "Quit (Y/N)") << c.keys;
-        EXPECT_EQ(Rest(no.Dump("declined"), c.col, c.row), "") << c.keys;
+        EXPECT_EQ(RowFrom(no.Dump("ask"), c.col, c.row), "Quit (Y/N)") << c.keys;
+        EXPECT_EQ(RowFrom(no.Dump("declined"), c.col, c.row), "") << c.keys;
         EXPECT_FALSE(IsMainMenu(no.Dump("declined"))) << c.keys;
         EXPECT_TRUE(IsMainMenu(no.Dump("left"))) << c.keys;
     }
     // After "n" in a field the same field is edited again.
     const auto field = RunHeadless("<Enter> \"X\" <Enter> <Esc> \"n\" \"7\" wait 300 screen typed");
-    EXPECT_EQ(Cells(field.Dump("typed"), 9, 14, 2),
+    EXPECT_EQ(CellsAt(field.Dump("typed"), 9, 14, 2),
               "7 "); // the X-Low field again, its "0" typed over
     // After "n" in the action bar its keys still work.
     const auto bar = RunHeadless(filled + "<Esc> \"x\" <Alt-P> wait 300 screen plot");
-    EXPECT_EQ(bar.Dump("plot").rfind("mode: graphics\n", 0), 0u);
+    EXPECT_TRUE(testing_support::IsGraphicsDump(bar.Dump("plot")));
 }
 
 TEST(RootFormHelp, FromAFieldAndFromTheActionBar) {
@@ -214,37 +192,38 @@ TEST(RootFormHelp, FromAFieldAndFromTheActionBar) {
         RunHeadless("<Enter> \"X-1\" <Enter> <Enter> \"4\" <Up> \"3\" <Alt-H> screen help " +
                     downs + "screen bottom <Esc> screen back \"7\" wait 300 screen typed");
     ASSERT_NE(field.Dump("typed"), "");
-    EXPECT_EQ(Rest(field.Dump("help"), 35, 1).substr(0, 9), "ROOT HELP");
+    EXPECT_EQ(RowFrom(field.Dump("help"), 35, 1).substr(0, 9), "ROOT HELP");
     const std::string bottom = field.Dump("bottom");
     for (int row = 2; row <= 24; ++row) {
         std::string line(help::HelpLine(help::RootHelp, 25 + row));
         line.resize(help::HelpWidth, ' ');
-        EXPECT_EQ(Cells(bottom, 5, row, help::HelpWidth), line) << "row " << row;
+        EXPECT_EQ(CellsAt(bottom, 5, row, help::HelpWidth), line) << "row " << row;
     }
     const std::string back = field.Dump("back");
-    EXPECT_EQ(Cells(back, 7, 11, 4), "X-1 ");
+    EXPECT_EQ(CellsAt(back, 7, 11, 4), "X-1 ");
     EXPECT_EQ(DumpAttr(back, 7, 11), 0x70);
-    EXPECT_EQ(Cells(back, 9, 16, 2), "4 ");
+    EXPECT_EQ(CellsAt(back, 9, 16, 2), "4 ");
     EXPECT_EQ(DumpAttr(back, 9, 16), 0x70);
-    EXPECT_EQ(Rest(back, 1, 25),
+    EXPECT_EQ(RowFrom(back, 1, 25),
               "Esc Exit  Alt-H Help  \x3f\x3f\x3f Enter  \x3f\x3f\x3f\x3f Next Field");
-    EXPECT_EQ(Cells(field.Dump("typed"), 9, 14, 2),
+    EXPECT_EQ(CellsAt(field.Dump("typed"), 9, 14, 2),
               "7 "); // the X-Low field again, its "0" typed over
 
     const auto bar = RunHeadless(Fill("X^2-4", "0", "5") + "<Alt-H> <Esc> screen back");
     const std::string barBack = bar.Dump("back");
     ASSERT_NE(barBack, "");
-    EXPECT_EQ(Cells(barBack, 7, 11, 5), "X^2-4");
+    EXPECT_EQ(CellsAt(barBack, 7, 11, 5), "X^2-4");
     EXPECT_EQ(DumpAttr(barBack, 7, 11), 0x1E);
     EXPECT_EQ(DumpAttr(barBack, 9, 16), 0x1E);
-    EXPECT_EQ(Rest(barBack, 1, 25),
+    EXPECT_EQ(RowFrom(barBack, 1, 25),
               "Esc Exit  Alt-H Help  Alt-C Corrections  Alt-P Plot  Alt-R Find Root");
 }
 
 TEST(RootFormPlot, DrawsAndReturnsToTheForm) {
     struct Case {
         std::string formula, low, high;
-        std::string topLabel, secondLabel; // y labels at the top and one division lower
+        std::string topLabel, secondLabel; // how the y labels at the top and one division
+                                           // lower begin
     };
     const Case cases[] = {
         {"X^2+1", "0", "5", "26.00", "21.00"},
@@ -257,16 +236,20 @@ TEST(RootFormPlot, DrawsAndReturnsToTheForm) {
                                      "<Alt-P> wait 300 screen plot <Enter> wait 300 screen back");
         const std::string plot = run.Dump("plot");
         ASSERT_NE(run.Dump("back"), "") << what;
-        EXPECT_EQ(plot.rfind("mode: graphics\n", 0), 0u) << what;
-        EXPECT_TRUE(HasItem(plot, 448, 171, "Plotting")) << what;
-        EXPECT_TRUE(HasItem(plot, 448, 209, c.formula)) << what;
-        EXPECT_TRUE(HasItem(plot, 346, 3, c.topLabel)) << what << "\n" << plot;
-        EXPECT_TRUE(HasItem(plot, 346, 79, c.secondLabel)) << what << "\n" << plot;
-        EXPECT_TRUE(HasItem(plot, 224, 368, "Press Enter key to return...")) << what;
+        EXPECT_TRUE(testing_support::IsGraphicsDump(plot)) << what;
+        EXPECT_EQ(TextOf(ItemAt(plot, 448, 171)), "Plotting") << what;
+        EXPECT_EQ(TextOf(ItemAt(plot, 448, 209)), c.formula) << what;
+        EXPECT_EQ(TextOf(ItemAt(plot, 346, 3)).substr(0, c.topLabel.size()), c.topLabel)
+            << what << "\n"
+            << plot;
+        EXPECT_EQ(TextOf(ItemAt(plot, 346, 79)).substr(0, c.secondLabel.size()), c.secondLabel)
+            << what << "\n"
+            << plot;
+        EXPECT_EQ(TextOf(ItemAt(plot, 224, 368)), "Press Enter key to return...") << what;
         const std::string back = run.Dump("back");
-        EXPECT_EQ(Cells(back, 7, 11, static_cast<int>(c.formula.size())), c.formula) << what;
+        EXPECT_EQ(CellsAt(back, 7, 11, static_cast<int>(c.formula.size())), c.formula) << what;
         EXPECT_EQ(DumpAttr(back, 7, 11), 0x2F) << what;
-        EXPECT_EQ(Rest(back, 42, 25).substr(0, 10), "Alt-P Plot") << what;
+        EXPECT_EQ(RowFrom(back, 42, 25).substr(0, 10), "Alt-P Plot") << what;
     }
 }
 
@@ -277,9 +260,9 @@ TEST(RootFormPlot, SamplesAgainAfterANewCheck) {
                     "<Alt-P> wait 300 screen first <Enter> <Alt-C> \"X^2\" <Enter> "
                     "<Enter> <Enter> <Enter> wait 2000 <Alt-P> wait 300 screen second");
     ASSERT_NE(run.Dump("second"), "");
-    EXPECT_TRUE(HasItem(run.Dump("first"), 346, 3, "21.00"));
-    EXPECT_TRUE(HasItem(run.Dump("second"), 346, 3, "25.00"));
-    EXPECT_TRUE(HasItem(run.Dump("second"), 448, 209, "X^2"));
+    EXPECT_EQ(TextOf(ItemAt(run.Dump("first"), 346, 3)), "21.00");
+    EXPECT_EQ(TextOf(ItemAt(run.Dump("second"), 346, 3)), "25.00");
+    EXPECT_EQ(TextOf(ItemAt(run.Dump("second"), 448, 209)), "X^2");
 }
 
 TEST(RootFormPlot, ASamplingFailurePlotsNothing) {
@@ -288,11 +271,12 @@ TEST(RootFormPlot, ASamplingFailurePlotsNothing) {
     const std::string failed = run.Dump("failed");
     const std::string after = run.Dump("after");
     ASSERT_NE(after, "");
-    EXPECT_NE(failed.find("\"Attempt to Divide by Zero at X = 8.876E-0003\""), std::string::npos)
+    EXPECT_EQ(TextOf(testing_support::FindItem(failed, "Attempt to Divide")),
+              "Attempt to Divide by Zero at X = 8.876E-0003")
         << failed;
-    EXPECT_TRUE(HasItem(after, 224, 368, "Press Enter key to return..."));
-    EXPECT_FALSE(HasItem(after, 448, 171, "Plotting"));
-    EXPECT_EQ(after.find("\"5.00\""), std::string::npos); // no tick labels
+    EXPECT_EQ(TextOf(ItemAt(after, 224, 368)), "Press Enter key to return...");
+    EXPECT_FALSE(ItemAt(after, 448, 171)) << "no title";
+    EXPECT_FALSE(testing_support::FindItem(after, "5.00")) << "no tick labels";
 }
 
 } // namespace

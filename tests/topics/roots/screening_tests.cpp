@@ -5,24 +5,28 @@
 
 #include "expr/expr.h"
 #include "support/headless_run.h"
+#include "support/module_state.h"
 #include "topics/roots/screening.h"
 
 namespace {
+using testing_support::CellsAt;
+using testing_support::CompileFormula;
 using testing_support::DumpAttr;
-using testing_support::DumpCellRow;
+using testing_support::RowFrom;
 using testing_support::RunHeadless;
 
-std::string Rest(const std::string& dump, int col, int row) {
-    std::string rest = DumpCellRow(dump, row).substr(static_cast<std::size_t>(col - 1));
-    return rest.substr(0, rest.find_last_not_of(' ') + 1);
-}
+// The compiled formula as at program start.
+class ScreenFunction : public ::testing::Test {
+protected:
+    void SetUp() override { testing_support::ResetModuleState(); }
+};
 
 std::string Fill(const std::string& formula, const std::string& low, const std::string& high) {
     return "<Enter> \"" + formula + "\" <Enter> \"" + low + "\" <Enter> \"" + high +
            "\" <Enter> \"0.001\" <Enter> wait 2000 ";
 }
 
-TEST(ScreenFunction, JudgesFAndItsSlope) {
+TEST_F(ScreenFunction, JudgesFAndItsSlope) {
     struct Case {
         const char* formula;
         float low, high;
@@ -39,10 +43,7 @@ TEST(ScreenFunction, JudgesFAndItsSlope) {
         {"SIN(X)", 0, 6.28f, false, false},
     };
     for (const Case& c : cases) {
-        expr::FormulaText = c.formula;
-        int err = -1;
-        expr::CompileExpression(err);
-        ASSERT_EQ(err, 0) << c.formula;
+        ASSERT_EQ(CompileFormula(c.formula), 0) << c.formula;
         const topics::roots::Screening s = topics::roots::ScreenFunction(c.low, c.high);
         EXPECT_EQ(s.err, 0) << c.formula;
         EXPECT_EQ(s.FMonotone, c.fMonotone) << c.formula << " on " << c.low << ".." << c.high;
@@ -51,7 +52,7 @@ TEST(ScreenFunction, JudgesFAndItsSlope) {
     }
 }
 
-TEST(ScreenFunction, StopsAtTheFirstFailingPoint) {
+TEST_F(ScreenFunction, StopsAtTheFirstFailingPoint) {
     struct Case {
         const char* formula;
         float low, high;
@@ -66,10 +67,7 @@ TEST(ScreenFunction, StopsAtTheFirstFailingPoint) {
         {"1/TRUNC(X-1)", -0.5f, 3, expr::DivideByZero, 0, wideH}, // the first point past 0
     };
     for (const Case& c : cases) {
-        expr::FormulaText = c.formula;
-        int err = -1;
-        expr::CompileExpression(err);
-        ASSERT_EQ(err, 0) << c.formula;
+        ASSERT_EQ(CompileFormula(c.formula), 0) << c.formula;
         const topics::roots::Screening s = topics::roots::ScreenFunction(c.low, c.high);
         EXPECT_EQ(s.err, c.err) << c.formula << " from " << c.low;
         EXPECT_GE(s.errX, c.errFrom) << c.formula << " from " << c.low;
@@ -101,15 +99,15 @@ TEST(RootMethodMenu, OffersWhatTheScreeningAllows) {
             RunHeadless(Fill(c.formula, c.low, c.high) + "<Alt-R> wait 300 screen menu");
         const std::string menu = run.Dump("menu");
         ASSERT_NE(menu, "") << c.formula;
-        EXPECT_EQ(Rest(menu, 1, 25), c.menu) << c.formula << " on " << c.low << ".." << c.high;
+        EXPECT_EQ(RowFrom(menu, 1, 25), c.menu) << c.formula << " on " << c.low << ".." << c.high;
         EXPECT_EQ(DumpAttr(menu, 20, 25), 0x1C) << c.formula; // Bisection highlighted
-        EXPECT_EQ(Rest(menu, 1, 20), c.message) << c.formula;
+        EXPECT_EQ(RowFrom(menu, 1, 20), c.message) << c.formula;
         if (*c.message != '\0') {
             EXPECT_EQ(DumpAttr(menu, 1, 20), 0x0C) << c.formula;
         }
         // The form shows its texts white on green, and the check's results are gone.
         EXPECT_EQ(DumpAttr(menu, 7, 11), 0x2F) << c.formula;
-        EXPECT_EQ(Rest(menu, 25, 14), "") << c.formula;
+        EXPECT_EQ(RowFrom(menu, 25, 14), "") << c.formula;
     }
 }
 
@@ -122,11 +120,11 @@ TEST(RootMethodMenu, ReopensOnTheMethodRunAndExitsToTheFields) {
                                  "screen form");
     const std::string form = run.Dump("form");
     ASSERT_NE(form, "");
-    EXPECT_EQ(run.Dump("ran").rfind("mode: graphics\n", 0), 0u);
+    EXPECT_TRUE(testing_support::IsGraphicsDump(run.Dump("ran")));
     EXPECT_EQ(DumpAttr(run.Dump("again"), 31, 25), 0x1C);
-    EXPECT_EQ(Rest(form, 1, 25).substr(0, 21), "Esc Exit  Alt-H Help ");
-    EXPECT_EQ(DumpCellRow(form, 11).substr(6, 1), "9");  // typed into the formula field
-    EXPECT_EQ(DumpCellRow(form, 16).substr(8, 2), "5 "); // the texts stay
+    EXPECT_EQ(RowFrom(form, 1, 25).substr(0, 21), "Esc Exit  Alt-H Help ");
+    EXPECT_EQ(CellsAt(form, 7, 11, 1), "9");  // typed into the formula field
+    EXPECT_EQ(CellsAt(form, 9, 16, 2), "5 "); // the texts stay
 }
 
 TEST(RootMethodMenu, AScreeningErrorWaitsAndLeavesTheActionBarKeys) {
@@ -148,15 +146,15 @@ TEST(RootMethodMenu, AScreeningErrorWaitsAndLeavesTheActionBarKeys) {
                                      "<Esc> wait 300 screen ask");
         const std::string failed = run.Dump("failed");
         ASSERT_NE(run.Dump("ask"), "") << c.formula;
-        EXPECT_EQ(Rest(failed, 1, 25).substr(0, c.message.size()), c.message) << c.formula;
+        EXPECT_EQ(RowFrom(failed, 1, 25).substr(0, c.message.size()), c.message) << c.formula;
         EXPECT_EQ(DumpAttr(failed, 1, 25), 0x8C) << c.formula;
-        EXPECT_EQ(Rest(failed, 52, c.promptRow), "Press any key to continue...") << c.formula;
+        EXPECT_EQ(RowFrom(failed, 52, c.promptRow), "Press any key to continue...") << c.formula;
         EXPECT_EQ(DumpAttr(failed, 52, c.promptRow), 0x07) << c.formula;
         // After the key the prompt is gone, the message stays, and the action keys still work.
         const std::string after = run.Dump("after");
-        EXPECT_EQ(Rest(after, 52, c.promptRow), "") << c.formula;
-        EXPECT_EQ(Rest(after, 1, 25).substr(0, c.message.size()), c.message) << c.formula;
-        EXPECT_EQ(Rest(run.Dump("ask"), 1, 24), "Quit (Y/N)") << c.formula;
+        EXPECT_EQ(RowFrom(after, 52, c.promptRow), "") << c.formula;
+        EXPECT_EQ(RowFrom(after, 1, 25).substr(0, c.message.size()), c.message) << c.formula;
+        EXPECT_EQ(RowFrom(run.Dump("ask"), 1, 24), "Quit (Y/N)") << c.formula;
     }
 }
 

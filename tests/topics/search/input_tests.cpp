@@ -11,7 +11,7 @@
 
 namespace {
 using search_scenario::ItemAt;
-using search_scenario::Items;
+using testing_support::GraphicsItems;
 using search_scenario::RunSection;
 using search_scenario::Shown;
 
@@ -28,10 +28,10 @@ TEST(WordEntry, TypedWithoutEchoAndShownInCapitals) {
                               "<Backspace> \"z\" <Enter> ";
     const auto visit = RunSection(ToTyping + words + "screen typed");
     const std::string typing = visit.screens.at("typing");
-    ASSERT_EQ(Items(typing).size(), 2u) << "only the two prompts:\n" << typing;
-    EXPECT_EQ(Items(typing)[0].text,
+    ASSERT_EQ(GraphicsItems(typing).size(), 2u) << "only the two prompts:\n" << typing;
+    EXPECT_EQ(GraphicsItems(typing)[0].text,
               "Please enter 16 words (maxlength 20) separated by CARRIAGE RETURNS");
-    EXPECT_EQ(Items(typing)[0].colour, 14);
+    EXPECT_EQ(GraphicsItems(typing)[0].colour, 14);
     EXPECT_EQ(ItemAt(typing, 4, 4).text, "Any word longer than 20 letters will be truncated.");
 
     const std::string typed = visit.screens.at("typed");
@@ -45,7 +45,7 @@ TEST(WordEntry, TypedWithoutEchoAndShownInCapitals) {
 
 std::string RowText(const std::string& dump, int row) {
     std::string text;
-    for (const auto& item : Items(dump)) {
+    for (const auto& item : GraphicsItems(dump)) {
         if (item.y == row * 19) {
             text += std::to_string(item.x / 8) + ":" + item.text + " ";
         }
@@ -68,10 +68,11 @@ TEST(TokenEntry, EchoedCharacterByCharacterAndRewrittenAfterBackspace) {
     // The first character at column 11, each in yellow.
     EXPECT_EQ(RowText(visit.screens.at("t1"), 23), "11:k 12:i 13:w 14:x ");
     EXPECT_EQ(ItemAt(visit.screens.at("t1"), 14, 23).colour, 14);
-    // Backspace clears from the last character kept and writes the token again.
-    EXPECT_EQ(RowText(visit.screens.at("t2"), 23), "11:k 11:kiw 12:i ");
+    // Backspace clears from the last character kept and writes the token again, over the
+    // echoes of its first characters.
+    EXPECT_EQ(RowText(visit.screens.at("t2"), 23), "11:kiw ");
     EXPECT_EQ(ItemAt(visit.screens.at("t2"), 11, 23).colour, 14);
-    EXPECT_EQ(RowText(visit.screens.at("t3"), 23), "11:k 11:kiw 12:i 14:i ");
+    EXPECT_EQ(RowText(visit.screens.at("t3"), 23), "11:kiw 14:i ");
     const std::string list = visit.screens.at("list");
     EXPECT_EQ(ItemAt(list, 34, 6).text, "KIWI");
     EXPECT_EQ(ItemAt(list, 34, 6).colour, 15);

@@ -1,14 +1,14 @@
-// Visits of the searching section on a fresh virtual PC, and a reader of the graphics text
-// items its screens show.
+// Visits of the searching section on a fresh virtual PC, and the items its screens show at a
+// graphics text cell.
 #pragma once
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/graph.h"
 #include "platform/program.h"
+#include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/speed.h"
 #include "topics/search/search.h"
@@ -19,7 +19,7 @@ struct Visit {
     std::map<std::string, std::string> screens;
     std::vector<int> tones;
     bool endedInText = false;
-    std::string final; // the graphics text items when the section returned (or broke off)
+    std::string final; // the screen when the section returned (or broke off)
 };
 
 // Runs the section from text mode, as the main menu enters it, with the keys of script and
@@ -41,62 +41,28 @@ inline Visit RunSection(const std::string& script, int speedRating = 5, long see
     } catch (const platform::ProgramExit&) {
         // The script ran out while the section waited for a key.
     }
-    visit.final = pc.GraphicsText();
+    visit.final = pc.Dump();
     toolkit::SpeedRating = 5;
     visit.screens = pc.Host().Screens();
     visit.tones = pc.Host().Tones();
     return visit;
 }
 
-struct Item {
-    int x = 0;
-    int y = 0;
-    int colour = -1;
-    std::string font;
-    std::string text;
-};
-
-// The visible graphics text items of a dump (or of Visit::final), in the dump's order.
-inline std::vector<Item> Items(const std::string& dump) {
-    std::vector<Item> items;
-    const std::size_t start = dump.find("--- graphics text\n");
-    std::istringstream lines(start == std::string::npos ? dump : dump.substr(start + 18));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::size_t open = line.find('"');
-        if (open == std::string::npos) {
-            continue;
-        }
-        Item item;
-        int size = 0;
-        std::istringstream(line.substr(0, open)) >> item.x >> item.y >> item.colour >> item.font >>
-            size;
-        item.text = line.substr(open + 1, line.size() - open - 2);
-        items.push_back(item);
-    }
-    return items;
-}
-
-// The newest item written at graphics text cell (col, row) of the 640 x 480 screen, or one
-// with colour -1 when there is none.
-inline Item ItemAt(const std::string& dump, int col, int row) {
-    Item found;
-    for (const Item& item : Items(dump)) {
-        if (item.x == col * 8 && item.y == row * 19) {
-            found = item;
-        }
-    }
-    return found;
+// The newest item at graphics text cell (col, row), or one with colour -1 when there is none.
+inline testing_support::GraphicsItem ItemAt(const std::string& dump, int col, int row) {
+    testing_support::GraphicsItem none;
+    none.colour = -1;
+    return testing_support::ItemAtCell(dump, col, row).value_or(none);
 }
 
 // "colour text" of the newest item at cell (col, row); "" when there is none.
 inline std::string Shown(const std::string& dump, int col, int row) {
-    const Item item = ItemAt(dump, col, row);
+    const testing_support::GraphicsItem item = ItemAt(dump, col, row);
     return item.colour < 0 ? std::string() : std::to_string(item.colour) + " " + item.text;
 }
 
 inline bool Shows(const std::string& dump, const std::string& text) {
-    for (const Item& item : Items(dump)) {
+    for (const testing_support::GraphicsItem& item : testing_support::GraphicsItems(dump)) {
         if (item.text == text) {
             return true;
         }

@@ -188,11 +188,12 @@ TEST(BinarySearch, ArrowKeysMoveTheSpeedFigure) {
     }
 }
 
-TEST(BinarySearch, WithoutAStepTheSpeedFigureIsThePause) {
-    // Speed rating 4000: Pause 14000 div 4000 = 3 ms, step 3 div 4 = 0. 20 ms after the token
-    // the first halving has shown its counters.
+TEST(BinarySearch, AboveRating3500TheStepIsOneMillisecond) {
+    // Speed rating 4000: Pause 14000 div 4000 = 3 ms, and the step at least 1 ms (3 div 4 would
+    // be 0), as in the sorting section: the figure is 9 - 3. 20 ms after the token the first
+    // halving has shown its counters.
     const auto visit = RunSection(SearchKeys(TypedWords, "zebra", "wait 20 screen s"), 4000);
-    EXPECT_EQ(ItemAt(visit.screens.at("s"), 74, 24).text, "3");
+    EXPECT_EQ(ItemAt(visit.screens.at("s"), 74, 24).text, "6");
 }
 
 } // namespace

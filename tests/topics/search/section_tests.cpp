@@ -9,7 +9,7 @@
 
 namespace {
 using search_scenario::ItemAt;
-using search_scenario::Items;
+using testing_support::GraphicsItems;
 
 long TimeOf(const std::string& dump) {
     const std::size_t at = dump.find("time: ");
@@ -30,7 +30,7 @@ TEST(SearchingSection, WelcomeThenOptionsThenBackToTheMainMenu) {
     // The welcome stays for a second; the options follow in the default font.
     const std::string options = run.Dump("options");
     EXPECT_EQ(TimeOf(options) - TimeOf(welcome), 1000);
-    EXPECT_EQ(Items(options).size(), 3u) << options;
+    EXPECT_EQ(GraphicsItems(options).size(), 3u) << options;
     EXPECT_EQ(ItemAt(options, 7, 6).text, "Binary Search = 1");
     EXPECT_EQ(ItemAt(options, 7, 6).font, "default");
 

@@ -1,13 +1,12 @@
-// Runs of the sorting methods on a virtual PC in graphics mode, and readers for the graphics
-// text items of the section's screens run through the real program.
+// Runs of the sorting methods on a virtual PC in graphics mode, with a record of their steps.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/virtual_pc.h"
 #include "topics/sorting/session.h"
 
 namespace sorting_tests {
@@ -25,32 +24,27 @@ struct BodyRun {
     int lastSpeedFigure = 0;
 };
 
-// Draws the sort screen of method with values at the starting pace of speed rating 5 (Pause
-// 2800 ms), then runs the method's body with the keys of script, as a run of the section does.
+// A virtual PC in graphics mode with the module state as at program start (speed rating 5:
+// Pause 2800 ms, step 700 ms), showing the sort screen of method with values; the keys of
+// script to come.
+struct SortScreen {
+    SortScreen(int method, const Values& values, const std::string& script = {});
+    testing_support::VirtualPc pc;
+    topics::sorting::SortSession session;
+};
+
+// Runs the method's body on its sort screen, as a run of the section does.
 BodyRun RunBody(int method, const Values& values, const std::string& script = {});
+
+// Steps as short words: "hl 3", "bar 3" (normal), "erase 3", "below", "msg 22 SWAP THEM",
+// "wait 1400", "poll", "counters", "pivot 16".
+std::vector<std::string> Describe(const std::vector<ScreenStep>& steps);
 
 // The messages of a run in order, as "column:text".
 std::vector<std::string> Messages(const std::vector<ScreenStep>& steps);
 int CountMessages(const std::vector<ScreenStep>& steps, std::string_view text);
 // The waits of a run in milliseconds.
 std::vector<int> Waits(const std::vector<ScreenStep>& steps);
-
-struct Item {
-    int x = 0;
-    int y = 0;
-    int colour = 0;
-    std::string font;
-    int size = 0;
-    std::string text;
-};
-
-// The graphics text items of a dump, top to bottom, then left to right.
-std::vector<Item> Items(const std::string& dump);
-// The last item at top-left pixel (x, y) that is not console text.
-std::optional<Item> ItemAt(const std::string& dump, int x, int y);
-// The same at graphics text cell (col, row) of the 8 x 19 grid.
-std::optional<Item> ItemAtCell(const std::string& dump, int col, int row);
-bool Shows(const std::string& dump, std::string_view text);
 
 // The script typing text.
 std::string Typed(const std::string& text);

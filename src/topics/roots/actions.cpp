@@ -5,23 +5,28 @@
 
 #include "expr/expr.h"
 #include "help/help.h"
+#include "platform/colours.h"
 #include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
-#include "topics/roots/form.h"
+#include "topics/roots/actions.h"
 #include "topics/roots/screening.h"
 
 namespace topics::roots {
 
+namespace colours = platform::colours;
+
 namespace {
 constexpr int PromptCol = 52;
+constexpr int KeyFg = colours::Yellow;
+constexpr int MeaningFg = colours::Magenta;
 
 enum class Action { Enter, Esc, Help, Corrections, Plot, FindRoot };
 
 // Waits for Enter, Esc or one of the Alt keys the bar offers; other keys are ignored.
-Action ReadAction() {
+Action ReadAction(const RootInput& input) {
     for (;;) {
         bool extended = false;
         int code = 0;
@@ -37,9 +42,9 @@ Action ReadAction() {
             return Action::Help;
         } else if (code == toolkit::keys::AltC) {
             return Action::Corrections;
-        } else if (code == toolkit::keys::AltP && Form.Valid) {
+        } else if (code == toolkit::keys::AltP && input.Valid) {
             return Action::Plot;
-        } else if (code == toolkit::keys::AltR && Form.CanSolve) {
+        } else if (code == toolkit::keys::AltR && input.CanSolve) {
             return Action::FindRoot;
         }
     }
@@ -47,38 +52,41 @@ Action ReadAction() {
 
 // Alt-R: screens F and runs the method menu; false when the screening failed and the action
 // loop goes on.
-bool FindRoot() {
+bool FindRoot(RootInput& input) {
     toolkit::ClearLineFrom(1, 25);
-    toolkit::WriteAt(1, 25, 0, 14, "One moment please...");
-    const Screening screening = ScreenFunction(Form.XLow, Form.XHigh);
+    toolkit::WriteAt(1, 25, colours::Black, colours::Yellow, "One moment please...");
+    const Screening screening = ScreenFunction(input.XLow, input.XHigh);
     if (screening.err != 0) {
         const std::string message = std::string(expr::ExprErrorText(screening.err)) +
                                     toolkit::FormatReal(screening.errX, 12, -1);
-        toolkit::ShowMessage(1, 25, 0, 28, 0, message);
+        toolkit::ShowMessage(1, 25, colours::Black, colours::Blink + colours::LightRed, 0, message);
         // The prompt ends in column 79 so that it cannot scroll the screen; beside the longest
         // messages it moves up a row.
         const int promptRow = static_cast<int>(message.size()) < PromptCol - 1 ? 25 : 24;
-        toolkit::WaitAnyKey(PromptCol, promptRow, 0, 7, "Press any key to continue...");
+        toolkit::WaitAnyKey(PromptCol, promptRow, colours::Black, colours::LightGrey,
+                            "Press any key to continue...");
         return false;
     }
-    RunMethodMenu(screening.FMonotone, screening.SlopeMonotone);
+    RunMethodMenu(input, screening.FMonotone, screening.SlopeMonotone);
     return true;
 }
 } // namespace
 
-void DrawActionBar() {
+void DrawActionBar(const RootInput& input) {
     static const toolkit::KeyHelp items[] = {
-        {1, "Esc", 14},    {5, "Exit", 5},         {11, "Alt-H", 14}, {17, "Help", 5},
-        {23, "Alt-C", 14}, {29, "Corrections", 5}, {42, "Alt-P", 14}, {48, "Plot", 5},
-        {54, "Alt-R", 14}, {60, "Find Root", 5},
+        {1, "Esc", KeyFg},    {5, "Exit", MeaningFg},
+        {11, "Alt-H", KeyFg}, {17, "Help", MeaningFg},
+        {23, "Alt-C", KeyFg}, {29, "Corrections", MeaningFg},
+        {42, "Alt-P", KeyFg}, {48, "Plot", MeaningFg},
+        {54, "Alt-R", KeyFg}, {60, "Find Root", MeaningFg},
     };
-    const int count = Form.CanSolve ? static_cast<int>(std::size(items)) : Form.Valid ? 8 : 6;
+    const int count = input.CanSolve ? static_cast<int>(std::size(items)) : input.Valid ? 8 : 6;
     toolkit::DrawKeyBar(items, count);
 }
 
-ActionEnd RunActionLoop() {
+ActionEnd RunActionLoop(RootInput& input) {
     for (;;) {
-        switch (ReadAction()) {
+        switch (ReadAction(input)) {
         case Action::Enter:
             break;
         case Action::Esc:
@@ -91,17 +99,17 @@ ActionEnd RunActionLoop() {
         case Action::Help:
             help::ShowRootHelp();
             DrawRootForm();
-            WriteFieldTexts(1, 14);
-            DrawActionBar();
+            WriteFieldTexts(input, colours::Blue, colours::Yellow);
+            DrawActionBar(input);
             break;
         case Action::Plot:
-            PlotRootFunction();
+            PlotRootFunction(input.XLow, input.XHigh);
             DrawRootForm();
-            WriteFieldTexts(10, 15);
-            DrawActionBar();
+            WriteFieldTexts(input, colours::LightGreen, colours::White);
+            DrawActionBar(input);
             break;
         case Action::FindRoot:
-            if (FindRoot()) {
+            if (FindRoot(input)) {
                 return ActionEnd::Corrections;
             }
             break;

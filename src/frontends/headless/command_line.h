@@ -1,0 +1,34 @@
+// The program's command line: the options of the headless host, the usage text, and the
+// answers to a command line that must not start the window (--help, --version, a mistake).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace frontends::headless {
+
+struct Options {
+    std::string scriptPath; // "-" for standard input
+    std::string outDir = ".";
+    std::int64_t seed = -1; // -1: seeded from the time of day
+    std::vector<int> graphicsStatuses;
+    bool help = false;
+    bool version = false;
+};
+
+// Reads the options of calvantor --headless SCRIPT [--out DIR] [--seed N]
+// [--graphics-status S1,S2,...] (args starts after "--headless"); what is wrong, or "".
+std::string ReadOptions(int argc, const char* const* args, Options& options);
+
+// Writes the usage text to standard output (help) or, after "calvantor: why", to standard
+// error; the status to end with: 0, or UsageStatus after a mistake.
+int ShowUsage();
+int UsageError(const std::string& why);
+int ShowVersion();
+
+// A command line with arguments but without --headless (args: those arguments): the help, the
+// version, or one line on what is not understood and the usage. The window never starts.
+int AnswerWithoutWindow(int argc, const char* const* args);
+
+} // namespace frontends::headless

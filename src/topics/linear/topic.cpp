@@ -1,0 +1,79 @@
+// The linear-systems topic's dialogue: the number of equations, then the select menu of edit,
+// solve, new system and exit until the user confirms the quit question.
+#include "platform/colours.h"
+#include "platform/console.h"
+#include "toolkit/editor.h"
+#include "toolkit/menu.h"
+#include "toolkit/screen.h"
+#include "topics/linear/editor.h"
+#include "topics/linear/elimination.h"
+#include "topics/linear/linear.h"
+
+namespace topics::linear {
+
+namespace {
+constexpr int EditItem = 1;
+constexpr int SolveItem = 2;
+constexpr int NewItem = 3;
+constexpr int ExitItem = 4;
+constexpr int DescriptionRow = 24;
+
+void FillSelectMenu(toolkit::MenuTable& menu) {
+    toolkit::SetMenuItem(menu, 0, 1, 25, "Select :", 0, 0, "");
+    toolkit::SetMenuItem(menu, EditItem, 11, 25, "Edit", 1, DescriptionRow, "Return to edit mode");
+    toolkit::SetMenuItem(menu, SolveItem, 17, 25, "Solve", 1, DescriptionRow,
+                         "Solve using Gaussian Elimination");
+    toolkit::SetMenuItem(menu, NewItem, 24, 25, "New", 1, DescriptionRow,
+                         "Create new system of Linear Eqns.");
+    toolkit::SetMenuItem(menu, ExitItem, 29, 25, "Exit", 1, DescriptionRow, "Return to Main Menu");
+}
+
+void DrawTitle() {
+    namespace console = platform::console;
+    console::SetTextBackground(platform::colours::Black);
+    console::SetTextColour(platform::colours::Black);
+    console::ClearScreen();
+    toolkit::DrawFrame(7, 6, 1, 74, 3, platform::colours::LightGreen);
+    toolkit::WriteCentred(2, "SOLUTIONS  TO  SYSTEMS  OF  LINEAR  EQUATIONS");
+}
+} // namespace
+
+void RunLinearSystems() {
+    toolkit::MenuTable menu;
+    LinearSystem system;
+    DrawTitle();
+    FillSelectMenu(menu);
+    ResetSystem(system, AskEquationCount(25, 15));
+    int current = EditItem;
+    for (;;) {
+        toolkit::ClearLineFrom(1, DescriptionRow);
+        toolkit::ClearLineFrom(1, 25);
+        toolkit::DrawMenu(menu, ExitItem, current);
+        current = toolkit::RunMenu(menu, ExitItem, current);
+        switch (current) {
+        case EditItem:
+            // Every edit starts again from a cleared system of the same size.
+            ResetSystem(system, system.equationCount);
+            EditSystem(system);
+            break;
+        case SolveItem:
+            toolkit::SaveTextCursor();
+            SolveByElimination(system.augmentedMatrix, system.equationCount, system.currentRow,
+                               system.currentColumn);
+            toolkit::BackToText();
+            break;
+        case NewItem:
+            toolkit::ClearLineFrom(1, DescriptionRow);
+            ResetSystem(system, AskEquationCount(1, DescriptionRow));
+            current = EditItem;
+            break;
+        default:
+            if (!toolkit::AskYesNo(65, 25, "Quit (Y/N)")) {
+                return;
+            }
+            break;
+        }
+    }
+}
+
+} // namespace topics::linear

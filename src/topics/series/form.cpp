@@ -1,0 +1,52 @@
+// The picture of a function screen's form: the header with the function's title, the labels
+// and brackets of its two fields, and its key line.
+#include <iterator>
+
+#include "platform/colours.h"
+#include "platform/console.h"
+#include "toolkit/form_fields.h"
+#include "toolkit/key_bar.h"
+#include "toolkit/screen.h"
+#include "topics/series/form.h"
+
+namespace topics::series {
+
+namespace colours = platform::colours;
+
+namespace {
+constexpr int SolidFrame = 7;
+constexpr toolkit::FormText Labels[] = {{5, 8, "Z"}, {45, 8, "# Terms"}};
+constexpr toolkit::FormText Brackets[] = {{7, 8, "[            ]"}, {53, 8, "[   ]"}};
+} // namespace
+
+void DrawSeriesHeader(std::string_view title) {
+    platform::console::SetTextBackground(colours::Black);
+    platform::console::SetTextColour(colours::Black);
+    platform::console::ClearScreen();
+    toolkit::DrawFrame(SolidFrame, 5, 1, 74, 5, colours::LightGreen);
+    toolkit::WriteCentred(3, title);
+    for (const toolkit::FormText& label : Labels) {
+        toolkit::WriteAt(label.col, label.row, colours::Black, toolkit::FormLabelColour,
+                         label.text);
+    }
+    for (const toolkit::FormText& bracket : Brackets) {
+        toolkit::WriteAt(bracket.col, bracket.row, colours::Black, toolkit::FormBracketColour,
+                         bracket.text);
+    }
+}
+
+void ShowInputKeys() {
+    static const toolkit::KeyHelp items[] = {
+        {1, "Esc", colours::Yellow},
+        {5, "Exit", colours::Magenta},
+        {11, "Alt-H", colours::Yellow},
+        {17, "Help", colours::Magenta},
+        {23, "\x11\xCD\xBE", colours::Yellow}, // the Enter key
+        {27, "Enter", colours::Magenta},
+        {34, "\x18\x19\x1A\x1B", colours::Yellow}, // the four arrows
+        {39, "Other Field", colours::Magenta},
+    };
+    toolkit::DrawKeyBar(items, static_cast<int>(std::size(items)));
+}
+
+} // namespace topics::series

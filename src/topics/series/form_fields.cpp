@@ -1,0 +1,63 @@
+// The form's two fields: the argument Z, which must convert to a single before it may be
+// left, and the number of terms; the pass over them, with the quit question and the
+// function's explanation page.
+#include <array>
+#include <span>
+
+#include "platform/colours.h"
+#include "platform/system.h"
+#include "toolkit/editor.h"
+#include "toolkit/form_fields.h"
+#include "toolkit/screen.h"
+#include "topics/series/actions.h"
+#include "topics/series/form.h"
+
+namespace topics::series {
+
+namespace colours = platform::colours;
+
+namespace {
+constexpr int FieldCount = 2;
+constexpr int ArgumentField = 1;
+constexpr toolkit::QuitQuestion Quit = {70, 25, "Quit (Y/N)"};
+
+// Fields 1..FieldCount in this order: Z, # Terms.
+std::array<toolkit::FormField, FieldCount> FieldsOf(SeriesInput& input) {
+    return {{
+        {8, 8, 12, &toolkit::RealChars, &input.ArgumentText},
+        {54, 8, 3, &toolkit::DigitChars, &input.TermsText},
+    }};
+}
+
+// Converts the field's text into its value; an argument that is no single is refused below
+// its field.
+bool ConvertField(const toolkit::FormField& f, int field, SeriesInput& input) {
+    if (field == ArgumentField) {
+        return toolkit::AcceptSingle(f, input.Argument, 8, 9, "Invalid Input");
+    }
+    input.TermCount = static_cast<int>(platform::TextToInt(*f.text).value_or(0));
+    return true; // three digits always convert
+}
+
+// The texts in black on light grey, each filling its field.
+void WriteFields(std::span<const toolkit::FormField> fields) {
+    toolkit::WriteFilledFieldTexts(fields, colours::LightGrey, colours::Black);
+}
+} // namespace
+
+bool EditSeriesInput(int kind, SeriesInput& input) {
+    const auto fields = FieldsOf(input);
+    WriteFields(fields);
+    ShowInputKeys();
+    toolkit::ClearLineFrom(1, 9); // earlier messages
+    const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
+    const auto help = [&](int field) {
+        // The page leaves the screen cleared: the key line and the field being edited return.
+        ShowExplanation(kind);
+        ShowInputKeys();
+        WriteFields(std::span(fields).subspan(static_cast<std::size_t>(field - 1), 1));
+    };
+    return toolkit::EditFormFields(fields, accept, Quit, help);
+}
+
+} // namespace topics::series

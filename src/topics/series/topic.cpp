@@ -1,0 +1,88 @@
+// The series topic's entry: the series menu, whose item last chosen stays current while the
+// topic runs, and the procedure of a function screen, whose input lives for one visit.
+#include "platform/colours.h"
+#include "platform/console.h"
+#include "toolkit/editor.h"
+#include "toolkit/menu.h"
+#include "toolkit/screen.h"
+#include "topics/series/actions.h"
+#include "topics/series/form.h"
+#include "topics/series/series.h"
+
+namespace topics::series {
+
+namespace colours = platform::colours;
+
+namespace {
+constexpr int ExitItem = 5;
+constexpr int SolidFrame = 7;
+
+void ClearScreen() {
+    platform::console::SetTextBackground(colours::Black);
+    platform::console::SetTextColour(colours::Black);
+    platform::console::ClearScreen();
+}
+
+void FillSeriesMenu(toolkit::MenuTable& menu) {
+    struct Entry {
+        const char* label;
+        int row;
+        const char* description;
+        int descCol;
+    };
+    static const Entry entries[ExitItem] = {
+        {"Ln", 9, "Natural Logarithm", 32},
+        {"Exp", 11, "Exponential", 35},
+        {"Sin", 13, "Sine of an angle in radians", 27},
+        {"Cos", 15, "Cosine of an angle in radians", 26},
+        {"Exit", 17, "Return to main menu", 31},
+    };
+    toolkit::SetMenuItem(menu, 0, 0, 0, "", 0, 0, "");
+    for (int i = 1; i <= ExitItem; ++i) {
+        const Entry& entry = entries[i - 1];
+        toolkit::SetMenuItem(menu, i, 38, entry.row, entry.label, entry.descCol, 20,
+                             entry.description);
+    }
+}
+
+void (*const Actions[ExitItem - 1])() = {RunLnSeries, RunExpSeries, RunSinSeries, RunCosSeries};
+} // namespace
+
+void RunSeriesConvergence() {
+    ClearScreen();
+    toolkit::MenuTable menu;
+    FillSeriesMenu(menu);
+    int current = 1;
+    for (;;) {
+        ClearScreen();
+        toolkit::DrawFrame(SolidFrame, 6, 1, 74, 5, colours::LightGreen);
+        toolkit::WriteCentred(3, "Power Series For Functions Approximations");
+        toolkit::DrawMenu(menu, ExitItem, current);
+        current = toolkit::RunMenu(menu, ExitItem, current);
+        if (current == ExitItem) {
+            break;
+        }
+        Actions[current - 1]();
+    }
+    ClearScreen();
+}
+
+void RunFunctionScreen(const FunctionScreen& screen) {
+    SeriesInput input;
+    DrawSeriesHeader(screen.title);
+    for (;;) {
+        if (!EditSeriesInput(screen.kind, input)) {
+            return;
+        }
+        if (!CheckSeriesInput(screen, input)) {
+            toolkit::WaitAnyKey(1, 25, colours::Black, colours::Yellow,
+                                "Press any key to continue...");
+            continue;
+        }
+        if (RunActionLoop(screen, input) == ActionEnd::Leave) {
+            return;
+        }
+    }
+}
+
+} // namespace topics::series

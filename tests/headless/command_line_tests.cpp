@@ -1,0 +1,293 @@
+// The program's command line as a user meets it: each case starts the real program with its
+// arguments and script and checks the exit status, what it printed and what it left in the
+// folder. The README's headless section lists the statuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "headless/program_run.h"
+
+namespace {
+using headless_testing::Input;
+using headless_testing::Outcome;
+namespace fs = std::filesystem;
+
+constexpr int UsageStatus = 2;
+constexpr int DumpFailedStatus = 3;
+constexpr int EndlessStatus = 4;
+constexpr int BreakStatus = 255;
+
+struct Case {
+    const char* name;
+    const char* script;            // written to {dir}/script.keys; nullptr: no script file
+    std::vector<std::string> args; // {dir} and {script} stand for the case's folder and script
+    int status;
+    const char* errHas = "";    // a text the standard error holds; "": nothing on it at all
+    const char* outHas = "";    // a text the standard output holds
+    Input input = Input::Empty; // standard input
+    std::function<void(const std::string& dir)> prepare = {};
+    std::function<void(const std::string& dir, const Outcome&)> check = {};
+};
+
+std::string Replaced(std::string text, const std::string& dir) {
+    for (const auto& [mark, value] :
+         {std::pair<std::string, std::string>{"{dir}", dir}, {"{script}", dir + "/script.keys"}}) {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+            text.replace(at, mark.size(), value);
+        }
+    }
+    return text;
+}
+
+int Lines(const std::string& text) {
+    int lines = 0;
+    for (char c : text) {
+        lines += c == '\n';
+    }
+    return lines;
+}
+
+void ExpectFile(const std::string& path, const std::string& has) {
+    ASSERT_TRUE(fs::exists(path)) << path;
+    EXPECT_NE(headless_testing::ReadText(path).find(has), std::string::npos) << path;
+}
+
+// The program's memory with a script that ends it at once, for comparing with longer scripts.
+long BaselineMemoryKb() {
+    static const long baseline = [] {
+        const std::string dir = headless_testing::CaseFolder("memory baseline");
+        std::ofstream(dir + "/script.keys") << "<Ctrl-Break>";
+        return headless_testing::RunProgram({"--headless", dir + "/script.keys", "--out", dir},
+                                            Input::Empty, dir)
+            .maxMemoryKb;
+    }();
+    return baseline;
+}
+
+constexpr std::size_t LongTextLength = 10'000'000;
+const std::string Usage = "usage: calvantor";
+// Newton-Raphson on a function whose iterates cycle for ever: the animation never waits.
+const char* const EndlessNewton =
+    "<Enter> \"X/(ABS(X)+1E-30)^0.6666667\" <Enter> \"-1\" <Enter> \"0.01\" <Enter> <Enter> "
+    "wait 2000 <Alt-R> <Right> <Right> <Right> <Enter>";
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        // Scripts and standard input that cannot be read are usage errors.
+        {"script path is a folder",
+         nullptr,
+         {"--headless", "{dir}"},
+         UsageStatus,
+         "cannot read the script"},
+        {"standard input closed",
+         nullptr,
+         {"--headless", "-"},
+         UsageStatus,
+         "cannot read the script standard input: Bad file descriptor",
+         "",
+         Input::Closed},
+        {"empty standard input is an empty script",
+         nullptr,
+         {"--headless", "-", "--out", "{dir}"},
+         0,
+         "",
+         "",
+         Input::Empty,
+         {},
+         [](const std::string& dir, const Outcome&) { ExpectFile(dir + "/final.txt", "Ver 1.3"); }},
+        // Strict numbers, lists and key names; a byte-order mark is no mistake.
+        {"seed with a plus", "", {"--headless", "{script}", "--seed", "+5"}, UsageStatus, "--seed"},
+        {"seed with a blank",
+         "",
+         {"--headless", "{script}", "--seed", " 5"},
+         UsageStatus,
+         "--seed"},
+        {"seed too large",
+         "",
+         {"--headless", "{script}", "--seed", "4294967296"},
+         UsageStatus,
+         "--seed"},
+        {"largest seed",
+         "",
+         {"--headless", "{script}", "--seed", "4294967295", "--out", "{dir}"},
+         0},
+        {"statuses with a trailing comma",
+         "",
+         {"--headless", "{script}", "--graphics-status", "0,"},
+         UsageStatus,
+         "--graphics-status"},
+        {"statuses with an empty one",
+         "",
+         {"--headless", "{script}", "--graphics-status", "1,,2"},
+         UsageStatus,
+         "--graphics-status"},
+        {"F1 written with a zero",
+         "<F01>",
+         {"--headless", "{script}"},
+         UsageStatus,
+         "line 1: unknown key <F01>"},
+        {"byte-order mark",
+         "\xEF\xBB\xBFscreen marked",
+         {"--headless", "{script}", "--out", "{dir}"},
+         0,
+         "",
+         "",
+         Input::Empty,
+         {},
+         [](const std::string& dir, const Outcome&) {
+             ExpectFile(dir + "/marked.txt", "Ver 1.3");
+         }},
+        // Screens that would go missing are told at the end; the status stays the program's.
+        {"screen after the program ended",
+         "<Ctrl-Break> screen after screen after",
+         {"--headless", "{script}", "--out", "{dir}"},
+         BreakStatus,
+         "calvantor: screen after was not taken: the program ended first\n"},
+        {"screen named final",
+         "screen final <Down>",
+         {"--headless", "{script}", "--out", "{dir}"},
+         0,
+         "calvantor: screen final was overwritten by the final dump: the name final is reserved"},
+        {"screen name used twice",
+         "screen twice <Down> screen twice",
+         {"--headless", "{script}", "--out", "{dir}"},
+         0,
+         "calvantor: screen twice was taken 2 times: only the last is kept"},
+        // Program time that costs no real time, and memory that grows with the script only.
+        {"long wait inside a form field",
+         "<Enter> wait 1000000000 screen late <Ctrl-Break>",
+         {"--headless", "{script}", "--out", "{dir}"},
+         BreakStatus,
+         "",
+         "",
+         Input::Empty,
+         {},
+         [](const std::string& dir, const Outcome&) {
+             ExpectFile(dir + "/late.txt", "time: 1000000000\n");
+             ExpectFile(dir + "/late.txt", "\nF(x) [ ");
+         }},
+        {"ten million characters of text",
+         nullptr,
+         {"--headless", "{dir}/long.keys", "--out", "{dir}"},
+         BreakStatus,
+         "",
+         "",
+         Input::Empty,
+         [](const std::string& dir) {
+             std::ofstream(dir + "/long.keys")
+                 << "<Ctrl-Break> \"" << std::string(LongTextLength, 'x') << "\"";
+         },
+         [](const std::string&, const Outcome& outcome) {
+             const long scriptKb = static_cast<long>(LongTextLength / 1024);
+             EXPECT_LT(outcome.maxMemoryKb - BaselineMemoryKb(), 5 * scriptKb)
+                 << "memory grows faster than the script";
+         }},
+        // The folder of the dumps, and dumps that cannot be written.
+        {"out folder made with its parents",
+         "screen made",
+         {"--headless", "{script}", "--out", "{dir}/new/deeper"},
+         0,
+         "",
+         "",
+         Input::Empty,
+         {},
+         [](const std::string& dir, const Outcome&) {
+             ExpectFile(dir + "/new/deeper/made.txt", "mode: text");
+             ExpectFile(dir + "/new/deeper/final.txt", "mode: text");
+         }},
+        {"out folder that is a file",
+         "",
+         {"--headless", "{script}", "--out", "{script}"},
+         DumpFailedStatus,
+         "calvantor: cannot make the folder"},
+        {"disk full",
+         "screen full <Down>",
+         {"--headless", "{script}", "--out", "{dir}"},
+         DumpFailedStatus,
+         "full.txt: No space left on device\n",
+         "",
+         Input::Empty,
+         [](const std::string& dir) { fs::create_symlink("/dev/full", dir + "/full.txt"); },
+         [](const std::string&, const Outcome& outcome) {
+             EXPECT_EQ(Lines(outcome.err), 1) << "reported once: " << outcome.err;
+         }},
+        {"folder in the way of a picture",
+         "screen blocked",
+         {"--headless", "{script}", "--out", "{dir}"},
+         DumpFailedStatus,
+         "blocked.png: Is a directory\n",
+         "",
+         Input::Empty,
+         [](const std::string& dir) { fs::create_directory(dir + "/blocked.png"); },
+         [](const std::string&, const Outcome& outcome) { EXPECT_EQ(Lines(outcome.err), 1); }},
+        {"final dump cannot be written",
+         "",
+         {"--headless", "{script}", "--out", "{dir}"},
+         DumpFailedStatus,
+         "final.txt: Is a directory\n",
+         "",
+         Input::Empty,
+         [](const std::string& dir) { fs::create_directory(dir + "/final.txt"); }},
+        // An animation that never waits, once the script is used up.
+        {"endless animation",
+         EndlessNewton,
+         {"--headless", "{script}", "--out", "{dir}"},
+         EndlessStatus,
+         "",
+         "",
+         Input::Empty,
+         {},
+         [](const std::string& dir, const Outcome&) {
+             ExpectFile(dir + "/final.txt", "mode: graphics\ntime: 36");
+         }},
+        // Command lines answered without the window.
+        {"help", nullptr, {"--help"}, 0, "", "usage: calvantor"},
+        {"help of the headless host", nullptr, {"--headless", "--help"}, 0, "", "usage: calvantor"},
+        {"version", nullptr, {"--version"}, 0, "", "Calvantor 1.3\n"},
+        {"unknown option",
+         nullptr,
+         {"--fullscreen"},
+         UsageStatus,
+         "calvantor: unknown option --fullscreen\nusage: calvantor"},
+        {"argument without --headless",
+         nullptr,
+         {"{script}"},
+         UsageStatus,
+         "calvantor: unexpected argument"},
+    };
+    return cases;
+}
+
+TEST(CommandLine, EachCaseEndsWithItsStatusAndSaysWhy) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = headless_testing::CaseFolder(c.name);
+        if (c.script != nullptr) {
+            std::ofstream(dir + "/script.keys") << c.script;
+        }
+        if (c.prepare) {
+            c.prepare(dir);
+        }
+        std::vector<std::string> args;
+        for (const std::string& arg : c.args) {
+            args.push_back(Replaced(arg, dir));
+        }
+        const Outcome outcome = headless_testing::RunProgram(args, c.input, dir);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        if (*c.errHas == '\0') {
+            EXPECT_EQ(outcome.err, "");
+        } else {
+            EXPECT_NE(outcome.err.find(c.errHas), std::string::npos) << outcome.err;
+        }
+        EXPECT_NE(outcome.out.find(c.outHas), std::string::npos) << outcome.out;
+        if (c.check) {
+            c.check(dir, outcome);
+        }
+    }
+}
+
+} // namespace
