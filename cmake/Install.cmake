@@ -41,5 +41,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/${CALVANTOR_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icon_dir}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE
+
+# The licences, the program's and the embedded fonts', as the one copyright file Debian expects.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+file(READ ${PROJECT_SOURCE_DIR}/NOTICE notice)
+file(WRITE ${CMAKE_BINARY_DIR}/doc/copyright "${licence}\n${notice}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE)
+install(FILES ${CMAKE_BINARY_DIR}/doc/copyright
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/calvantor)

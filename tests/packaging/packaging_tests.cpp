@@ -34,8 +34,7 @@ std::set<std::string> ExpectedFiles() {
         std::string("share/applications/") + AppId + ".desktop",
         std::string("share/metainfo/") + AppId + ".metainfo.xml",
         "share/man/man1/calvantor.1.gz",
-        "share/doc/calvantor/LICENSE",
-        "share/doc/calvantor/NOTICE",
+        "share/doc/calvantor/copyright",
     };
     for (int size : IconSizes) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
