@@ -18,6 +18,18 @@ run: build
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# `make install` puts the program, its desktop entry, icons, metainfo and manual page under
+# PREFIX (below DESTDIR when given); `make package` builds $(BUILD)/calvantor_<version>_<arch>.deb,
+# its files dated by the last commit so that the same sources give the same package.
+PREFIX ?= /usr/local
+.PHONY: install package
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct 2>/dev/null || date +%s) cpack
+
 # Second leg: clang with AddressSanitizer and UndefinedBehaviorSanitizer (and the fuzz targets).
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCALVANTOR_WERROR=ON \
