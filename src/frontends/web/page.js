@@ -41,7 +41,7 @@ mergeInto(LibraryManager.library, {
             // awaited, and the blink held in its visible phase.
             window.calvantor = {
                 dump: () => UTF8ToString(Module['_cv_dump']()),
-                waiting: () => Module['_cv_waiting']() === 1,
+                waiting: () => CvPage.keys.length === 0 && Module['_cv_waiting']() === 1,
                 steady: (on) => {
                     CvPage.steady = on;
                     CvPage.draw();
