@@ -51,6 +51,14 @@ function bisection() {
                               [path.join(webBuild, 'node', 'calvantor-node.js'), '--headless', script], 5);
     console.log(`bisection at speed 9, best of 5 real times: desktop ${native.toFixed(0)} ms, ` +
                 `node ${node.toFixed(0)} ms (${(node / native).toFixed(2)} times)`);
+    // Start-up alone: a script that only takes the menu, so that the run's own part shows.
+    const menu = path.join(__dirname, 'menu.keys');
+    const nativeStart = bestRealTime(path.join(nativeBuild, 'calvantor'), ['--headless', menu], 5);
+    const nodeStart = bestRealTime(process.execPath,
+                                   [path.join(webBuild, 'node', 'calvantor-node.js'), '--headless', menu], 5);
+    console.log(`  of which start-up (a script that only takes the menu): desktop ` +
+                `${nativeStart.toFixed(0)} ms, node ${nodeStart.toFixed(0)} ms; the run itself: desktop ` +
+                `${(native - nativeStart).toFixed(0)} ms, node ${(node - nodeStart).toFixed(0)} ms`);
 }
 
 async function page() {
