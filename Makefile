@@ -2,8 +2,11 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 
-.PHONY: deps build run test test-main test-sanitize bench fuzz clean format format-check
+.PHONY: deps build run test test-main test-sanitize bench fuzz clean format format-check \
+	web-deps web serve-web test-web web-figures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,7 +42,29 @@ test-sanitize: deps
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-main test-sanitize
+# The browser version: the page in $(WEB_BUILD)/site, the headless host for node in
+# $(WEB_BUILD)/node (Debian's Emscripten; nothing is downloaded).
+web-deps:
+	@bash scripts/install-deps.sh scripts/deps-web.txt
+
+web: web-deps
+	JOBS=$(JOBS) bash scripts/build-web.sh $(CURDIR)/$(WEB_BUILD)
+
+# Serves the page on this machine only (127.0.0.1), for a person to try.
+serve-web: web
+	node tests/web/serve.js $(WEB_BUILD)/site $(WEB_PORT)
+
+# The node build's dumps against the desktop's, and the page in chromium against the headless host.
+test-web: build web
+	bash scripts/test-web.sh $(BUILD) $(WEB_BUILD)
+
+# The figures of the web version (sizes, start-up, idle processor time, node against desktop).
+web-figures: build web
+	bash scripts/install-deps.sh scripts/deps-browser.txt
+	bash scripts/install-web-tools.sh $(WEB_BUILD)/tools
+	node bench/web/figures.js $(BUILD) $(WEB_BUILD)
+
+test: test-main test-sanitize test-web
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCALVANTOR_BENCH=ON
@@ -54,4 +79,4 @@ format: deps
 	@bash scripts/check-format.sh --fix
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) build-bench $(WEB_BUILD)
