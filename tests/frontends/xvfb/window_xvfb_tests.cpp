@@ -90,7 +90,8 @@ TEST(WindowUnderXvfb, ShowsWhatTheHeadlessHostRendersForTheSameKeys) {
         ExpectWindowShows(run, reference.outDir, step.name);
     }
     run.Keys("Return");
-    EXPECT_EQ(run.Wait(10000), 0) << "Enter on Exit ends the program with 0";
+    EXPECT_EQ(run.Wait(10000), 0) << "Enter on Exit ends the program with 0; output in "
+                                  << run.OutputPath();
 }
 
 // Printable characters come through text input, shifted ones included; the first topic's form
@@ -111,7 +112,7 @@ TEST(WindowUnderXvfb, TypedCharactersReachTheProgramAsTheHeadlessHostTypesThem) 
     run.Type(" x^2-2");
     ExpectWindowShows(run, reference.outDir, "typed");
     run.Keys("ctrl+c");
-    EXPECT_EQ(run.Wait(10000), platform::BreakExitCode);
+    EXPECT_EQ(run.Wait(10000), platform::BreakExitCode) << "output in " << run.OutputPath();
 }
 
 TEST(WindowUnderXvfb, ClosingTheWindowOrTheBreakKeyEndsTheProgram) {
@@ -133,7 +134,7 @@ TEST(WindowUnderXvfb, ClosingTheWindowOrTheBreakKeyEndsTheProgram) {
         ASSERT_TRUE(run.Start(reason)) << reason;
         ExpectWindowShows(run, reference.outDir, "menu"); // waiting for a key at the menu
         c.end(run);
-        EXPECT_EQ(run.Wait(10000), c.status);
+        EXPECT_EQ(run.Wait(10000), c.status) << "output in " << run.OutputPath();
     }
 }
 

@@ -163,7 +163,10 @@ bool WindowRun::Start(std::string& reason) {
         reason = "CALVANTOR_BIN is not set";
         return false;
     }
-    outputPath_ = TempPath("calvantor-window-" + std::to_string(getpid()) + ".out");
+    // One file per run, so that a failing run's output is still there to read.
+    static int runCount = 0;
+    outputPath_ = TempPath("calvantor-window-" + std::to_string(getpid()) + "-" +
+                           std::to_string(++runCount) + ".out");
     pid_ = Spawn({bin}, display_.Name(), outputPath_);
     if (pid_ < 0) {
         reason = std::string("cannot start ") + bin;
