@@ -12,6 +12,9 @@ add_custom_target(calvantor_build_id
     BYPRODUCTS ${CALVANTOR_GENERATED_DIR}/build_id.h
     COMMENT "Build id"
     VERBATIM)
-# The command line prints it (calvantor --version).
-add_dependencies(cv_headless calvantor_build_id)
-target_include_directories(cv_headless PRIVATE ${CALVANTOR_GENERATED_DIR})
+# calvantor_use_build_id(target): target compiles the command line, which prints it
+# (calvantor --version).
+function(calvantor_use_build_id target)
+    add_dependencies(${target} calvantor_build_id)
+    target_include_directories(${target} PRIVATE ${CALVANTOR_GENERATED_DIR})
+endfunction()

@@ -34,9 +34,10 @@ const tour = [
     {name: 'quit-asked', keys: [['Escape', '<Esc>']]},
     {name: 'back-to-menu', keys: [['y', '"y"']]},
 ];
-if (fs.existsSync(path.join(__dirname, '..', '..', 'src', 'topics', 'sorting'))) {
-    tour.push({name: 'sorting', keys: [...Array(4).fill(['ArrowDown', '<Down>']), ['Enter', '<Enter>']]});
-}
+// Past the sorting section's welcome screen (held for a while, with the speed rating the page
+// measures) to its method menu.
+tour.push({name: 'sorting', long: true,
+           keys: [...Array(4).fill(['ArrowDown', '<Down>']), ['Enter', '<Enter>']]});
 
 function typed(text) {
     return [...text].map((c) => [c, JSON.stringify(c)]);
