@@ -15,7 +15,10 @@ namespace {
 constexpr const char* VersionText = "Calvantor " CALVANTOR_VERSION "\n";
 constexpr const char* UsageText =
     "usage: calvantor                 the program in its window\n"
+    "       calvantor --transcript FILE.txt\n"
+    "                                 the same, writing what appears into FILE.txt\n"
     "       calvantor --headless SCRIPT [--out DIR] [--seed N] [--graphics-status S1,S2,...]\n"
+    "                 [--record FILE.gif] [--transcript FILE.txt]\n"
     "                                 the program on a virtual clock with keys from SCRIPT\n"
     "                                 (- for standard input), screens written into DIR\n"
     "       calvantor --help | --version\n";
@@ -67,6 +70,12 @@ std::string ReadOptions(int argc, const char* const* args, Options& options) {
                 return "--graphics-status needs a comma-separated list of statuses from -100 to "
                        "100";
             }
+        } else if ((arg == "--record" || arg == "--transcript") && hasValue) {
+            std::string& path = arg == "--record" ? options.recordPath : options.transcriptPath;
+            path = args[++i];
+            if (path.empty()) {
+                return std::string(arg) + " needs a file name";
+            }
         } else if (options.scriptPath.empty() && (arg == "-" || arg.substr(0, 1) != "-")) {
             options.scriptPath = arg;
         } else {
@@ -77,6 +86,14 @@ std::string ReadOptions(int argc, const char* const* args, Options& options) {
         return "missing SCRIPT";
     }
     return {};
+}
+
+bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath) {
+    if (argc != 2 || std::string_view(args[0]) != "--transcript" || *args[1] == '\0') {
+        return false;
+    }
+    transcriptPath = args[1];
+    return true;
 }
 
 int ShowUsage() {
@@ -101,6 +118,9 @@ int AnswerWithoutWindow(int argc, const char* const* args) {
     }
     if (first == "--version") {
         return ShowVersion();
+    }
+    if (first == "--transcript") {
+        return UsageError("--transcript needs a file name, and the window takes nothing else");
     }
     if (first.substr(0, 1) == "-") {
         return UsageError("unknown option " + std::string(first));
