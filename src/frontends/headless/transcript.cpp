@@ -133,6 +133,13 @@ void Transcript::Put(const std::string& text) {
     }
 }
 
+void Transcript::AddLine(const char* mark, const std::string& line) {
+    out_ += prefix_;
+    out_ += mark;
+    out_ += line;
+    out_ += '\n';
+}
+
 void Transcript::ShowRows(const platform::Display& display, bool fresh) {
     const int usual = UsualBackground(display);
     const bool recheck = fresh || usual != seen_->usualBackground;
@@ -149,7 +156,7 @@ void Transcript::ShowRows(const platform::Display& display, bool fresh) {
         cells = now;
         std::string line = RowLine(row + 1, now, usual);
         if (line != told) {
-            out_ += prefix_ + line + '\n';
+            AddLine("", line);
             told = std::move(line);
         }
     }
@@ -185,12 +192,12 @@ void Transcript::ShowItems(const platform::Display& display, bool fresh) {
     };
     for (std::size_t i = 0; i < seen.items.size(); ++i) {
         if (missing(seen.items, seen.nextItems, i)) {
-            out_ += prefix_ + "- " + seen.items[i] + '\n';
+            AddLine("- ", seen.items[i]);
         }
     }
     for (std::size_t i = 0; i < seen.nextItems.size(); ++i) {
         if (missing(seen.nextItems, seen.items, i)) {
-            out_ += prefix_ + "+ " + seen.nextItems[i] + '\n';
+            AddLine("+ ", seen.nextItems[i]);
         }
     }
     std::swap(seen.items, seen.nextItems);
@@ -204,8 +211,7 @@ void Transcript::Show(const platform::Display& display, std::int64_t ms) {
     prefix_ = std::to_string(ms) + " ";
     const bool fresh = !started_ || display.mode != mode_;
     if (fresh) {
-        out_ +=
-            prefix_ + (display.mode == platform::Mode::Text ? "mode text\n" : "mode graphics\n");
+        AddLine("mode ", display.mode == platform::Mode::Text ? "text" : "graphics");
         started_ = true;
         mode_ = display.mode;
     }

@@ -39,7 +39,8 @@ private:
 
     void ShowRows(const platform::Display& display, bool fresh);
     void ShowItems(const platform::Display& display, bool fresh);
-    void Put(const std::string& line);
+    void AddLine(const char* mark, const std::string& line);
+    void Put(const std::string& text);
     void Fail(int error);
 
     std::function<void(const std::string&)> failed_;
