@@ -145,15 +145,18 @@ TEST(Recording, RecordsOnlyBetweenRecordOnAndRecordOff) {
          "record off wait 650 screen on record on wait 450 <Enter>",
          {10, 10, 120},
          "on"},
+        // On while the program waits for a key: the recording keeps a second of the wait.
+        {"on during a key wait", "wait 3000 screen on record on wait 3000 <Enter>", {200}, "on"},
         {"two parts",
          "wait 250 screen on record on wait 300 record off wait 200 record on wait 100 record "
          "off <Enter>",
          {10, 10, 10, 10},
          "on"},
     };
+    int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string dir = CaseDir(std::string("part-") + c.name[0] + c.name[4]);
+        const std::string dir = CaseDir("part-" + std::to_string(++number));
         ASSERT_EQ(RecordRun(dir, c.script, &Digits), 0);
         const Gif gif = ReadRecording(dir + "/run.gif");
         EXPECT_EQ(Delays(gif), c.delays);

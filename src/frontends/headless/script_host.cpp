@@ -157,6 +157,7 @@ void ScriptHost::Advance() {
             TakeScreen(std::string(items_.Characters(head)));
         } else if (head.kind == Kind::Record && now_ >= cursor_) {
             if (gif_ != nullptr && head.value == 1 && display_ != nullptr) {
+                EndKeyWait(clock_); // the recording sees a wait going on from its start
                 gif_->Start(*display_, clock_.recordedMs);
             } else if (gif_ != nullptr && head.value == 0) {
                 gif_->Stop(clock_.recordedMs);
