@@ -2,8 +2,11 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 
-.PHONY: deps build run test test-main test-sanitize bench fuzz clean format format-check
+.PHONY: deps build run test test-main test-sanitize bench fuzz clean format format-check \
+	web-deps web serve-web test-web web-figures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +21,18 @@ run: build
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# `make install` puts the program, its desktop entry, icons, metainfo and manual page under
+# PREFIX (below DESTDIR when given); `make package` builds $(BUILD)/calvantor_<version>_<arch>.deb,
+# its files dated by the last commit so that the same sources give the same package.
+PREFIX ?= /usr/local
+.PHONY: install package
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct 2>/dev/null || date +%s) cpack
+
 # Second leg: clang with AddressSanitizer and UndefinedBehaviorSanitizer (and the fuzz targets).
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCALVANTOR_WERROR=ON \
@@ -27,7 +42,29 @@ test-sanitize: deps
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-main test-sanitize
+# The browser version: the page in $(WEB_BUILD)/site, the headless host for node in
+# $(WEB_BUILD)/node (Debian's Emscripten; nothing is downloaded).
+web-deps:
+	@bash scripts/install-deps.sh scripts/deps-web.txt
+
+web: web-deps
+	JOBS=$(JOBS) bash scripts/build-web.sh $(CURDIR)/$(WEB_BUILD)
+
+# Serves the page on this machine only (127.0.0.1), for a person to try.
+serve-web: web
+	node tests/web/serve.js $(WEB_BUILD)/site $(WEB_PORT)
+
+# The node build's dumps against the desktop's, and the page in chromium against the headless host.
+test-web: build web
+	bash scripts/test-web.sh $(BUILD) $(WEB_BUILD)
+
+# The figures of the web version (sizes, start-up, idle processor time, node against desktop).
+web-figures: build web
+	bash scripts/install-deps.sh scripts/deps-browser.txt
+	bash scripts/install-web-tools.sh $(WEB_BUILD)/tools
+	node bench/web/figures.js $(BUILD) $(WEB_BUILD)
+
+test: test-main test-sanitize test-web
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCALVANTOR_BENCH=ON
@@ -42,4 +79,4 @@ format: deps
 	@bash scripts/check-format.sh --fix
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) build-bench $(WEB_BUILD)

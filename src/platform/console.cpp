@@ -163,6 +163,24 @@ std::string ReadLine(int maxLen) {
     return line;
 }
 
-std::optional<long> ReadNumber() { return TextToInt(ReadLine(80)); }
+std::optional<long> ReadNumber() {
+    ConsoleState& state = State();
+    for (;;) {
+        const std::size_t start = state.numberLine.find_first_not_of(' ', state.numberPos);
+        if (start != std::string::npos) {
+            std::size_t end = state.numberLine.find(' ', start);
+            end = end == std::string::npos ? state.numberLine.size() : end;
+            state.numberPos = end;
+            return TextToInt(std::string_view(state.numberLine).substr(start, end - start));
+        }
+        state.numberLine = ReadLine(80);
+        state.numberPos = 0;
+    }
+}
+
+void DiscardNumberInput() {
+    State().numberLine.clear();
+    State().numberPos = 0;
+}
 
 } // namespace platform::console

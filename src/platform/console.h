@@ -30,8 +30,12 @@ void WriteLine(std::string_view text = {});
 
 // Reads up to maxLen characters with echo until Enter (Backspace edits), then a line end.
 std::string ReadLine(int maxLen = 255);
-// Reads a line and converts it to a whole number; nullopt when it is not one.
+// Reads the next whole number: the next blank-separated word of the line read last, or of a
+// new line read with echo (blank lines skipped) once that one is used up. nullopt when the
+// word is not a whole number; the words after it stay for the following reads.
 std::optional<long> ReadNumber();
+// Drops the words ReadNumber has not taken yet.
+void DiscardNumberInput();
 
 bool KeyPressed();
 // Waits for a key: an extended key arrives as 0, then its scan code on the next call.

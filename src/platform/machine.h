@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/display.h"
@@ -17,6 +18,8 @@ struct ConsoleState {
     int windowLeft = 1, windowTop = 1, windowRight = TextCols, windowBottom = TextRows;
     std::uint8_t attr = 0x07;               // bit 7 blink, bits 4-6 background, 0-3 foreground
     bool throughBios = false;               // console text also drawn on the graphics screen
+    std::string numberLine;                 // the line ReadNumber takes its words from
+    std::size_t numberPos = 0;              // where its next word starts
 };
 
 enum class LineStyle { Solid = 0, Dotted = 1, Centre = 2, Dashed = 3 };

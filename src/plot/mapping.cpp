@@ -37,7 +37,7 @@ void Widen(float& low, float& high) {
     if (low == high) {
         constexpr platform::Extended largest = std::numeric_limits<float>::max();
         const platform::Extended v = low;
-        const platform::Extended d = std::max(1.0L, std::fabs(v) / 2);
+        const platform::Extended d = std::max<platform::Extended>(1.0L, std::fabs(v) / 2);
         low = static_cast<float>(std::max(v - d, -largest));
         high = static_cast<float>(std::min(v + d, largest));
         if (low == high) {  // beyond single precision's reach: give up on the value

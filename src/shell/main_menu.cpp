@@ -17,13 +17,7 @@ toolkit::MenuTable MainMenu;
 int MainMenuChoice = 1;
 
 void FillMainMenu() {
-    struct Entry {
-        const char* label;
-        int row;
-        const char* description;
-        int descCol;
-    };
-    static const Entry entries[ExitItem] = {
+    static const toolkit::ColumnItem entries[ExitItem] = {
         {"Roots Finding", 9, "Numerical methods for solution to Non-linear Equations", 13},
         {"Numerical Integration", 11, "Computing the area enclosed under a function", 18},
         {"Differential Equations", 13,
@@ -34,12 +28,7 @@ void FillMainMenu() {
         {"Searching Technique", 21, "Technique for searching for an item in a list", 13},
         {"Exit", 23, "Return to DOS", 34},
     };
-    toolkit::SetMenuItem(MainMenu, 0, 0, 0, "", 0, 0, "");
-    for (int i = 1; i <= ExitItem; ++i) {
-        const Entry& entry = entries[i - 1];
-        toolkit::SetMenuItem(MainMenu, i, 29, entry.row, entry.label, entry.descCol, 25,
-                             entry.description);
-    }
+    toolkit::FillColumnMenu(MainMenu, 29, 25, entries);
 }
 
 void DrawTitleScreen() {

@@ -4,6 +4,8 @@
 #include "topics/linear/linear.h"
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
+#include "topics/search/search.h"
+#include "topics/sorting/sorting.h"
 #include "topics/series/series.h"
 
 namespace shell {
@@ -14,9 +16,9 @@ const TopicEntry TopicEntries[TopicCount + 1] = {
     topics::integration::RunIntegration,  // 2 Numerical Integration
     topics::ode::RunDifferentialEquations,  // 3 Differential Equations
     topics::linear::RunLinearSystems,  // 4 Gaussian Elimination
-    nullptr,  // 5 Sorting Techniques
+    topics::sorting::RunSortingSection,  // 5 Sorting Techniques
     topics::series::RunSeriesConvergence,  // 6 Series Convergence
-    nullptr,  // 7 Searching Technique
+    topics::search::RunSearchingSection,  // 7 Searching Technique
 };
 
 } // namespace shell

@@ -54,6 +54,15 @@ void SetMenuItem(MenuTable& table, int index, int col, int row, std::string_view
     item.descRow = static_cast<std::int16_t>(descRow);
 }
 
+void FillColumnMenu(MenuTable& table, int col, int descRow, std::span<const ColumnItem> items) {
+    SetMenuItem(table, 0, 0, 0, "", 0, 0, "");
+    int index = 1;
+    for (const ColumnItem& item : items) {
+        SetMenuItem(table, index++, col, item.row, item.label, item.descCol, descRow,
+                    item.description);
+    }
+}
+
 void DrawMenu(const MenuTable& table, int count, int current) {
     count = ClampCount(count);
     current = std::clamp(current, 1, count);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace toolkit {
@@ -44,6 +45,16 @@ using MenuTable = std::array<MenuItem, MaxMenuItems + 1>;
 // description to 55 characters.
 void SetMenuItem(MenuTable& table, int index, int col, int row, std::string_view label,
                  int descCol, int descRow, std::string_view description);
+// An item of a menu laid out as one column: its label's row and where its description starts.
+struct ColumnItem {
+    std::string_view label;
+    int row;
+    std::string_view description;
+    int descCol;
+};
+// An empty title, then items 1..items.size() at column col, their descriptions on descRow.
+void FillColumnMenu(MenuTable& table, int col, int descRow, std::span<const ColumnItem> items);
+
 // The title and items 1..count, then the current item again with its description.
 void DrawMenu(const MenuTable& table, int count, int current);
 // Highlights current, moves with Up/Left and Down/Right (wrapping), returns the item chosen

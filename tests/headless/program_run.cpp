@@ -43,12 +43,18 @@ std::string ReadText(const std::string& path) {
 
 Outcome RunProgram(const std::vector<std::string>& args, Input input, const std::string& dir,
                    int limitMs) {
-    Outcome outcome;
     const char* bin = std::getenv("CALVANTOR_BIN");
     if (bin == nullptr) {
         ADD_FAILURE() << "CALVANTOR_BIN is not set";
-        return outcome;
+        return {};
     }
+    return RunCommand(bin, args, input, dir, limitMs);
+}
+
+Outcome RunCommand(const std::string& path, const std::vector<std::string>& args, Input input,
+                   const std::string& dir, int limitMs) {
+    Outcome outcome;
+    const char* bin = path.c_str();
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view name(*entry);

@@ -20,6 +20,9 @@ struct Outcome {
 // ended after limitMs is killed. out and err are kept in dir.
 Outcome RunProgram(const std::vector<std::string>& args, Input input, const std::string& dir,
                    int limitMs = 60000);
+// The same for the program at path (a copy of it installed elsewhere, or another tool).
+Outcome RunCommand(const std::string& path, const std::vector<std::string>& args, Input input,
+                   const std::string& dir, int limitMs = 60000);
 
 // A fresh folder for one case under the working folder.
 std::string CaseFolder(const std::string& name);

@@ -2,6 +2,9 @@
 // and console text on the graphics screen through the BIOS.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/graph.h"
@@ -111,21 +114,34 @@ TEST(Console, ReadLineEchoesAndEdits) {
     EXPECT_EQ(console::CursorCol(), 1);
 }
 
-TEST(Console, ReadNumberAcceptsWholeNumbersOnly) {
+TEST(Console, ReadNumberTakesTheWordsOfALineOneByOne) {
     struct Case {
         const char* script;
-        std::optional<long> value;
+        std::vector<std::optional<long>> values; // of successive reads
     };
-    const Case cases[] = {{"\"42\" <Enter>", 42},
-                          {"\" -7 \" <Enter>", -7},
-                          {"\"+3\" <Enter>", 3},
-                          {"\"4x\" <Enter>", std::nullopt},
-                          {"<Enter>", std::nullopt},
-                          {"\"1.5\" <Enter>", std::nullopt}};
+    const Case cases[] = {
+        {"\"42\" <Enter>", {42}},
+        {"\" -7 \" <Enter>", {-7}},
+        {"\"+3\" <Enter>", {3}},
+        {"\"4x\" <Enter>", {std::nullopt}},
+        {"\"1.5\" <Enter>", {std::nullopt}},
+        // Blank lines are skipped; the words of one line go to the following reads.
+        {"<Enter> \"  \" <Enter> \"8\" <Enter>", {8}},
+        {"\"3  4 x 5\" <Enter> \"6\" <Enter>", {3, 4, std::nullopt, 5, 6}},
+    };
     for (const Case& c : cases) {
         VirtualPc pc(c.script);
-        EXPECT_EQ(console::ReadNumber(), c.value) << c.script;
+        for (const std::optional<long>& value : c.values) {
+            EXPECT_EQ(console::ReadNumber(), value) << c.script;
+        }
     }
+}
+
+TEST(Console, DiscardNumberInputDropsTheRestOfTheLine) {
+    VirtualPc pc("\"1 2 3\" <Enter> \"9\" <Enter>");
+    EXPECT_EQ(console::ReadNumber(), 1);
+    console::DiscardNumberInput();
+    EXPECT_EQ(console::ReadNumber(), 9);
 }
 
 } // namespace

@@ -94,8 +94,10 @@ TEST(MainMenu, ExitClearsTheScreenShowsTheCursorAndEndsWithZero) {
     }
 }
 
-TEST(MainMenu, TopicNotBuiltYetReturnsToTheMenuOnItsItem) {
-    const auto run = RunHeadless("<Down> <Down> <Down> <Down> <Enter> screen back");
+TEST(MainMenu, LeavingATopicReturnsToTheMenuOnItsItem) {
+    // The sorting section, left from its own menu with "0" after the welcome.
+    const auto run =
+        RunHeadless("<Down> <Down> <Down> <Down> <Enter> wait 2000 \"0\" wait 1 screen back");
     const std::string dump = run.Dump("back");
     ASSERT_NE(dump, "");
     EXPECT_EQ(DumpAttr(dump, 29, 17), Highlight);

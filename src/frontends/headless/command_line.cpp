@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <string_view>
 
+#include "build_id.h"
 #include "frontends/headless/status.h"
 
 namespace frontends::headless {
 
 namespace {
-// The build gives the version from the project's own (CMakeLists.txt).
-constexpr const char* VersionText = "Calvantor " CALVANTOR_VERSION "\n";
-constexpr const char* UsageText =
+// The project's version (CMakeLists.txt) and the build's own, the git description of the sources
+// it was built from (build_id.h, written at build time; no time stamp).
+constexpr const char* VersionText = "Calvantor " CALVANTOR_VERSION "\n"
+                                    "build " CALVANTOR_BUILD_ID "\n";
+constexpr const char* SynopsisText =
     "usage: calvantor                 the program in its window\n"
     "       calvantor --transcript FILE.txt\n"
     "                                 the same, writing what appears into FILE.txt\n"
@@ -22,6 +25,27 @@ constexpr const char* UsageText =
     "                                 the program on a virtual clock with keys from SCRIPT\n"
     "                                 (- for standard input), screens written into DIR\n"
     "       calvantor --help | --version\n";
+// The options one to a line (a line of its own for each option to come), then the window's
+// keys and the exit statuses; the manual page (man calvantor) has the whole of it.
+constexpr const char* OptionsText =
+    "\n"
+    "options of --headless:\n"
+    "  --out DIR                  write the screens into DIR (default: the current folder)\n"
+    "  --seed N                   fix the random generator (N from 0 to 4294967295)\n"
+    "  --graphics-status S1,...   successive graphics start-ups report these statuses\n"
+    "                             (whole numbers from -100 to 100, 0 = success)\n"
+    "  --record FILE.gif          write an animated GIF of the run (or of its parts between\n"
+    "                             record on and record off in the script)\n"
+    "  --transcript FILE.txt      write a text log of what appears (the window takes it too)\n"
+    "other options:\n"
+    "  -h, --help                 print this text and exit\n"
+    "  --version                  print the version and the build and exit\n"
+    "\n"
+    "In the window the arrow keys move through the menus, Enter chooses, Alt-Enter or F11\n"
+    "toggles fullscreen, Ctrl-Break (or Ctrl-C) ends the program.\n"
+    "Exit status: 0 ended, 1 graphics start-up failure, 2 usage or script error, 3 a screen\n"
+    "could not be written, 4 endless animation, 124 stalled, 255 ended by the break key.\n"
+    "The manual page (man calvantor) describes the script language.\n";
 
 constexpr long long MaxSeed = 0xFFFFFFFFLL;
 constexpr int MaxStatus = 100;
@@ -53,37 +77,45 @@ std::string ReadOptions(int argc, const char* const* args, Options& options) {
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = args[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
-        } else if (arg == "--out" && hasValue) {
+        } else if (arg == "--out") {
+            if (!hasValue || *args[i + 1] == '\0') {
+                return "--out needs a folder: --out DIR";
+            }
             options.outDir = args[++i];
-        } else if (arg == "--seed" && hasValue) {
+        } else if (arg == "--seed") {
             long long seed = 0;
-            if (!ParseWhole(args[++i], 0, MaxSeed, seed)) {
+            if (!hasValue || !ParseWhole(args[++i], 0, MaxSeed, seed)) {
                 return "--seed needs a whole number from 0 to 4294967295";
             }
             options.seed = seed;
-        } else if (arg == "--graphics-status" && hasValue) {
-            if (!ParseStatuses(args[++i], options.graphicsStatuses)) {
+        } else if (arg == "--graphics-status") {
+            if (!hasValue || !ParseStatuses(args[++i], options.graphicsStatuses)) {
                 return "--graphics-status needs a comma-separated list of statuses from -100 to "
                        "100";
             }
-        } else if ((arg == "--record" || arg == "--transcript") && hasValue) {
-            std::string& path = arg == "--record" ? options.recordPath : options.transcriptPath;
-            path = args[++i];
-            if (path.empty()) {
-                return std::string(arg) + " needs a file name";
+        } else if (arg == "--record" || arg == "--transcript") {
+            if (!hasValue || *args[i + 1] == '\0') {
+                return arg == "--record" ? "--record needs a file: --record FILE.gif"
+                                         : "--transcript needs a file: --transcript FILE.txt";
             }
-        } else if (options.scriptPath.empty() && (arg == "-" || arg.substr(0, 1) != "-")) {
+            (arg == "--record" ? options.recordPath : options.transcriptPath) = args[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return "unknown option " + std::string(arg);
+        } else if (options.scriptPath.empty()) {
+            if (arg.empty()) {
+                return "SCRIPT is an empty path";
+            }
             options.scriptPath = arg;
         } else {
-            return "unexpected argument " + std::string(arg);
+            return "unexpected argument '" + std::string(arg) + "': one SCRIPT only";
         }
     }
     if (options.scriptPath.empty() && !options.help && !options.version) {
-        return "missing SCRIPT";
+        return "missing SCRIPT after --headless";
     }
     return {};
 }
@@ -97,12 +129,14 @@ bool ReadWindowOptions(int argc, const char* const* args, std::string& transcrip
 }
 
 int ShowUsage() {
-    std::fputs(UsageText, stdout);
+    std::fputs(SynopsisText, stdout);
+    std::fputs(OptionsText, stdout);
     return 0;
 }
 
 int UsageError(const std::string& why) {
-    std::fprintf(stderr, "calvantor: %s\n%s", why.c_str(), UsageText);
+    std::fprintf(stderr, "calvantor: %s\n%sRun calvantor --help for the options.\n", why.c_str(),
+                 SynopsisText);
     return UsageStatus;
 }
 
@@ -112,20 +146,26 @@ int ShowVersion() {
 }
 
 int AnswerWithoutWindow(int argc, const char* const* args) {
+    // Every argument is looked at, so that a mistake after --help is told, not passed over.
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            continue;
+        }
+        if (arg == "--out" || arg == "--seed" || arg == "--graphics-status" || arg == "--record") {
+            return UsageError(std::string(arg) + " is an option of --headless, which comes first");
+        }
+        if (arg == "--transcript") {
+            return UsageError("the window takes --transcript FILE.txt and nothing else");
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            return UsageError("unknown option " + std::string(arg));
+        }
+        return UsageError("unexpected argument '" + std::string(arg) +
+                          "': a SCRIPT needs --headless before it");
+    }
     const std::string_view first = argc > 0 ? args[0] : "";
-    if (first == "--help" || first == "-h") {
-        return ShowUsage();
-    }
-    if (first == "--version") {
-        return ShowVersion();
-    }
-    if (first == "--transcript") {
-        return UsageError("--transcript needs a file name, and the window takes nothing else");
-    }
-    if (first.substr(0, 1) == "-") {
-        return UsageError("unknown option " + std::string(first));
-    }
-    return UsageError("unexpected argument " + std::string(first));
+    return first == "--version" ? ShowVersion() : ShowUsage();
 }
 
 } // namespace frontends::headless

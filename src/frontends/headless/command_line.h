@@ -28,14 +28,17 @@ std::string ReadOptions(int argc, const char* const* args, Options& options);
 // exactly those; false for any other command line (AnswerWithoutWindow answers it).
 bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath);
 
-// Writes the usage text to standard output (help) or, after "calvantor: why", to standard
-// error; the status to end with: 0, or UsageStatus after a mistake.
+// The help (the usage, the options, the window's keys and the exit statuses) on standard output,
+// or "calvantor: why" and the usage on standard error; the status to end with: 0, or
+// UsageStatus after a mistake.
 int ShowUsage();
 int UsageError(const std::string& why);
+// "Calvantor 1.3" and, on a line of its own, the build ("build " and the git description).
 int ShowVersion();
 
-// A command line with arguments but without --headless (args: those arguments): the help, the
-// version, or one line on what is not understood and the usage. The window never starts.
+// A command line with arguments but without --headless (args: those arguments): the help or
+// the version when every argument asks for one of them (the first decides), else one line on
+// the first argument not understood and the usage. The window never starts.
 int AnswerWithoutWindow(int argc, const char* const* args);
 
 } // namespace frontends::headless

@@ -1,7 +1,9 @@
 // giflib writes through our own output function, so that a failed write keeps the system's
-// reason (disk full, no permission) for the one report of it.
+// reason (disk full, no permission) for the one report of it. giflib is a desktop library: a
+// build without it (the headless host for node) has a GIF file that cannot be opened.
 #include "frontends/headless/gif_file.h"
 
+#if defined(CALVANTOR_GIFLIB)
 #include <gif_lib.h>
 
 #include <cerrno>
@@ -126,3 +128,29 @@ bool GifFile::Close(std::string& why) {
 }
 
 } // namespace frontends::headless
+
+#else
+
+namespace frontends::headless {
+
+GifFile::~GifFile() = default;
+
+bool GifFile::Open(const std::string&, std::string& why) {
+    why = "this build writes no GIF files (giflib is not part of it)";
+    return false;
+}
+
+bool GifFile::PutFrame(const std::uint8_t*, const PixelRect&, int, std::string& why) {
+    why = "not open";
+    return false;
+}
+
+bool GifFile::Close(std::string&) {
+    file_ = nullptr; // nothing is ever open here
+    writeErrno_ = 0;
+    return true;
+}
+
+} // namespace frontends::headless
+
+#endif

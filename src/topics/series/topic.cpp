@@ -24,25 +24,14 @@ void ClearScreen() {
 }
 
 void FillSeriesMenu(toolkit::MenuTable& menu) {
-    struct Entry {
-        const char* label;
-        int row;
-        const char* description;
-        int descCol;
-    };
-    static const Entry entries[ExitItem] = {
+    static const toolkit::ColumnItem entries[ExitItem] = {
         {"Ln", 9, "Natural Logarithm", 32},
         {"Exp", 11, "Exponential", 35},
         {"Sin", 13, "Sine of an angle in radians", 27},
         {"Cos", 15, "Cosine of an angle in radians", 26},
         {"Exit", 17, "Return to main menu", 31},
     };
-    toolkit::SetMenuItem(menu, 0, 0, 0, "", 0, 0, "");
-    for (int i = 1; i <= ExitItem; ++i) {
-        const Entry& entry = entries[i - 1];
-        toolkit::SetMenuItem(menu, i, 38, entry.row, entry.label, entry.descCol, 20,
-                             entry.description);
-    }
+    toolkit::FillColumnMenu(menu, 38, 20, entries);
 }
 
 void (*const Actions[ExitItem - 1])() = {RunLnSeries, RunExpSeries, RunSinSeries, RunCosSeries};

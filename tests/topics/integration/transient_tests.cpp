@@ -7,7 +7,7 @@
 #include "expr/expr.h"
 #include "plot/plot.h"
 #include "toolkit/metrics.h"
-#include "topics/frames.h"
+#include "support/frames.h"
 #include "topics/integration/integration.h"
 
 namespace {

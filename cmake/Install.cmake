@@ -1,0 +1,52 @@
+# Installing the program where a Linux desktop looks for it: the executable, its desktop entry,
+# icons drawn from its own title screen, the AppStream metainfo, the manual page and the
+# licences. `make install` (PREFIX, DESTDIR) and the Debian package (cmake/Package.cmake) use it.
+include(GNUInstallDirs)
+
+# The desktop entry's and the metainfo's id (their file names in data/).
+set(CALVANTOR_APP_ID org.calvantor.Calvantor)
+
+# The icons: the title screen as the headless host draws it, scaled into the usual hicolor sizes.
+set(CALVANTOR_ICON_SIZES 16 22 24 32 48 64 128 256)
+add_executable(calvantor_make_icons ${PROJECT_SOURCE_DIR}/tools/icon/make_icons.cpp)
+target_link_libraries(calvantor_make_icons PRIVATE PNG::PNG)
+set(icon_dir ${CMAKE_BINARY_DIR}/icons)
+set(icon_files)
+foreach(size ${CALVANTOR_ICON_SIZES})
+    list(APPEND icon_files ${icon_dir}/hicolor/${size}x${size}/apps/calvantor.png)
+endforeach()
+set(title_keys ${PROJECT_SOURCE_DIR}/tools/icon/title.keys)
+add_custom_command(OUTPUT ${icon_files}
+    COMMAND calvantor --headless ${title_keys} --out ${icon_dir}/screen --seed 0
+    COMMAND calvantor_make_icons ${icon_dir}/screen/title.png ${icon_dir}/hicolor
+        ${CALVANTOR_ICON_SIZES}
+    DEPENDS calvantor calvantor_make_icons ${title_keys}
+    COMMENT "Icons from the title screen"
+    VERBATIM)
+
+# The manual page, compressed without a name or time stamp (gzip -n) as Debian has them.
+set(man_page ${CMAKE_BINARY_DIR}/man/calvantor.1)
+add_custom_command(OUTPUT ${man_page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/calvantor.1 ${man_page}
+    COMMAND gzip -9nf ${man_page}
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/calvantor.1
+    COMMENT "Manual page"
+    VERBATIM)
+add_custom_target(calvantor_install_files ALL DEPENDS ${icon_files} ${man_page}.gz)
+
+install(TARGETS calvantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/${CALVANTOR_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${CALVANTOR_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${icon_dir}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The licences, the program's and the embedded fonts', as the one copyright file Debian expects.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+file(READ ${PROJECT_SOURCE_DIR}/NOTICE notice)
+file(WRITE ${CMAKE_BINARY_DIR}/doc/copyright "${licence}\n${notice}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE)
+install(FILES ${CMAKE_BINARY_DIR}/doc/copyright
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/calvantor)

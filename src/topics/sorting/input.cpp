@@ -1,0 +1,88 @@
+// The input choice and the two ways of filling the values, on the graphics screen.
+#include "topics/sorting/input.h"
+
+#include "platform/colours.h"
+#include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/system.h"
+#include "plot/panel.h"
+#include "toolkit/arrow_pace.h"
+#include "toolkit/format.h"
+#include "toolkit/keys.h"
+#include "toolkit/metrics.h"
+#include "toolkit/screen.h"
+
+namespace topics::sorting {
+
+namespace {
+namespace graph = platform::graph;
+namespace colours = platform::colours;
+namespace console = platform::console;
+namespace keys = toolkit::keys;
+
+constexpr int RandomValueCount = MaxValue - 1; // random values stop short of 40
+
+// A typed number in 1..40, or nothing for anything else (no number, beyond the 16-bit range).
+bool Acceptable(const std::optional<long>& number) {
+    return number && *number >= MinValue && *number <= MaxValue;
+}
+} // namespace
+
+void ChooseSortInput(SortSession& session) {
+    bool extended = false;
+    int code = 0;
+    do {
+        graph::SetColour(colours::Magenta);
+        plot::CellText({7, 12}, "WOULD YOU LIKE TO CREATE YOUR OWN INPUT ? ");
+        plot::CellText({7, 14}, "OR SHALL I MAKE A NICE RANDOM SELECTION FOR YOU ?");
+        graph::SetColour(colours::Yellow);
+        plot::CellText({7, 17}, "F1 = SELECT         F2 = RANDOM");
+        toolkit::ReadKeyEx(extended, code);
+    } while (!extended || (code != keys::F1 && code != keys::F2));
+    if (code == keys::F1) {
+        EnterSortValues(session);
+    } else {
+        RandomSortValues(session);
+    }
+    graph::ClearDevice();
+    toolkit::DiscardWaitingKeys();
+}
+
+void EnterSortValues(SortSession& session) {
+    const int w = toolkit::CharWidth;
+    const int h = toolkit::CharHeight;
+    console::ClearScreen();
+    graph::ClearDevice();
+    graph::SetColour(colours::LightBlue);
+    plot::CellText({4, 4}, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40");
+    graph::SetColour(colours::Magenta);
+    int count = 0;
+    while (count < SlotCount) {
+        toolkit::ClearGraphRows(15 * w, 6 * h);
+        const std::optional<long> number = console::ReadNumber();
+        if (!Acceptable(number)) {
+            graph::SetColour(colours::Red);
+            plot::CellText({6, 6}, "invalid data");
+            graph::SetColour(colours::Magenta);
+            continue;
+        }
+        ++count;
+        session.values.Set(count, static_cast<std::int16_t>(*number));
+        plot::CellText({3, count + 6}, toolkit::FormatInt(*number, 0));
+        toolkit::ClearGraphRows(4 * w, 6 * h);
+    }
+    graph::ClearDevice();
+    // Words typed beyond the sixteenth value and keys typed ahead go; the next run asks anew.
+    console::DiscardNumberInput();
+    toolkit::DiscardWaitingKeys();
+}
+
+void RandomSortValues(SortSession& session) {
+    platform::Randomize();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        session.values.Set(slot,
+                           static_cast<std::int16_t>(platform::RandomBelow(RandomValueCount) + 1));
+    }
+}
+
+} // namespace topics::sorting

@@ -1,0 +1,149 @@
+// The typed entry through the console's number input, watched each time the program waits for
+// the next key: rejected entries with "invalid data", several numbers on one line, the list of
+// accepted values; and the random values.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontends/headless/dump.h"
+#include "frontends/headless/script.h"
+#include "frontends/headless/script_host.h"
+#include "platform/graph.h"
+#include "platform/machine.h"
+#include "sort_support.h"
+#include "support/dump_reader.h"
+#include "support/virtual_pc.h"
+#include "topics/sorting/input.h"
+
+namespace {
+using namespace sorting_tests;
+using testing_support::FindItem;
+using testing_support::ItemAt;
+using testing_support::ItemAtCell;
+namespace headless = frontends::headless;
+namespace sorting = topics::sorting;
+
+// What the screen shows while the program waits for a key.
+struct Frame {
+    int invalidPx = 0; // red pixels of "invalid " at cell (6, 6)
+    int dataPx = 0;    // red pixels of "data" after it
+    std::string dump;
+};
+
+// A script host that looks at the screen before every blocking key read.
+class WatchingHost : public headless::ScriptHost {
+public:
+    WatchingHost(headless::ScriptItems items, const platform::Display& display)
+        : ScriptHost(std::move(items)), display_(display) {}
+    bool WaitKey(platform::KeyStroke& key, int timeoutMs) override {
+        frames.push_back(Look());
+        return ScriptHost::WaitKey(key, timeoutMs);
+    }
+    std::vector<Frame> frames;
+
+private:
+    int RedPixels(int left, int right) const {
+        int count = 0;
+        for (int y = 6 * 19; y < 6 * 19 + 8; ++y) {
+            for (int x = left; x <= right; ++x) {
+                count += display_.pixels[y][x] == 4;
+            }
+        }
+        return count;
+    }
+    Frame Look() const {
+        return {RedPixels(48, 111), RedPixels(112, 143), headless::TextDump(display_, 0)};
+    }
+    const platform::Display& display_;
+};
+
+struct EntryRun {
+    Values values{};
+    std::vector<Frame> frames; // frames[k]: before the first key of entries[k]
+};
+
+// Types each entry as one line and runs the entry until sixteen values are in.
+EntryRun Enter(const std::vector<std::string>& entries) {
+    std::string script;
+    std::vector<int> firstKey;
+    int keys = 0;
+    for (const std::string& entry : entries) {
+        firstKey.push_back(keys);
+        script += Typed(entry) + "<Enter> ";
+        keys += static_cast<int>(entry.size()) + 1;
+    }
+    headless::ParsedScript parsed = headless::ParseScript(script);
+    EXPECT_EQ(parsed.error, "");
+    auto machine = std::make_unique<platform::Machine>();
+    WatchingHost host(std::move(parsed.items), machine->display);
+    host.Watch(machine->display);
+    platform::Attach(*machine, host);
+    int driver = platform::graph::Detect;
+    int mode = 0;
+    platform::graph::Initialise(driver, mode, "");
+    sorting::SortSession session;
+    sorting::EnterSortValues(session);
+    EntryRun run;
+    for (int slot = 1; slot <= sorting::SlotCount; ++slot) {
+        run.values[slot - 1] = session.values.slots[slot];
+    }
+    for (const int key : firstKey) {
+        run.frames.push_back(key < static_cast<int>(host.frames.size()) ? host.frames[key]
+                                                                        : Frame{});
+    }
+    return run;
+}
+
+TEST(SortEntry, RejectedEntriesLeaveTheCountAndShowInvalidData) {
+    const std::vector<std::string> entries = {
+        "0",  "41",    "-3", "x",  "99999", std::string(100, '1'),
+        "40", "1 2 3", "4",  "5",  "6",     "7",
+        "8",  "9",     "10", "11", "12",    "13",
+        "14", "15"};
+    const EntryRun run = Enter(entries);
+    const Values expected = {40, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    EXPECT_EQ(run.values, expected);
+
+    EXPECT_EQ(run.frames[0].invalidPx, 0);
+    EXPECT_TRUE(FindItem(run.frames[0].dump, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40"));
+    for (int k = 1; k <= 6; ++k) {
+        // The strip cleared before each read keeps "invalid " and removes "data".
+        EXPECT_GT(run.frames[k].invalidPx, 0) << entries[k - 1];
+        EXPECT_EQ(run.frames[k].dataPx, 0) << entries[k - 1];
+        EXPECT_FALSE(ItemAt(run.frames[k].dump, 24, 7 * 19)) << "nothing accepted yet";
+    }
+    // 40 accepted: listed on row 7, the rest of the message gone.
+    const Frame& after40 = run.frames[7];
+    EXPECT_EQ(after40.invalidPx, 0);
+    ASSERT_TRUE(ItemAt(after40.dump, 24, 7 * 19));
+    EXPECT_EQ(ItemAt(after40.dump, 24, 7 * 19)->text, "40");
+    EXPECT_EQ(ItemAt(after40.dump, 24, 7 * 19)->colour, 5);
+    // One line of three numbers fills three slots before the next key is read.
+    const Frame& after123 = run.frames[8];
+    for (int slot = 2; slot <= 4; ++slot) {
+        const auto item = ItemAt(after123.dump, 24, (slot + 6) * 19);
+        ASSERT_TRUE(item) << slot;
+        EXPECT_EQ(item->text, std::to_string(slot - 1));
+    }
+}
+
+TEST(SortEntry, RandomValuesRunFromOneTo39) {
+    std::set<int> seen;
+    for (int seed = 1; seed <= 100; ++seed) {
+        testing_support::VirtualPc pc;
+        pc.Host().SetSeed(seed);
+        sorting::SortSession session;
+        sorting::RandomSortValues(session);
+        for (int slot = 1; slot <= sorting::SlotCount; ++slot) {
+            seen.insert(session.values.slots[slot]);
+        }
+    }
+    EXPECT_EQ(seen.size(), 39u);
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 39);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The browser test: serves the page on the loopback address, opens it in Debian's chromium
+// through playwright-core, types the keys of a short tour and checks, at each stop, the canvas
+// pixel for pixel and the text screen against what the headless host gives for the same keys.
+//   node browser-test.js SITE_DIR NATIVE_BINARY OUT_DIR PLAYWRIGHT_DIR [CHROMIUM]
+'use strict';
+const {spawnSync} = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const {readPng} = require('./png.js');
+const {serve} = require('./serve.js');
+
+const [siteDir, nativeBinary, outDir, playwrightDir, chromiumPath = '/usr/bin/chromium'] =
+    process.argv.slice(2);
+const {chromium} = require(path.resolve(playwrightDir, 'node_modules', 'playwright-core'));
+
+// Each stop: the keys typed (page key names, and the same keys in the script's names), then the
+// screen taken when the program next waits for a key.
+const tour = [
+    {name: 'menu', keys: []},
+    {name: 'third-item', keys: [['ArrowDown', '<Down>'], ['ArrowDown', '<Down>']]},
+    {
+        name: 'roots-form',
+        keys: [['ArrowUp', '<Up>'], ['ArrowUp', '<Up>'], ['Enter', '<Enter>'], ...typed('X*X-2'),
+               ['Enter', '<Enter>'], ...typed('0'), ['Enter', '<Enter>'], ...typed('2'),
+               ['Enter', '<Enter>'], ...typed('0.0001'), ['Enter', '<Enter>']],
+    },
+    {name: 'methods', keys: [['Alt+KeyR', '<Alt-R>']]},
+    {
+        name: 'bisection-end',
+        keys: [['Enter', '<Enter>'], ['+', '"+"'], ['+', '"+"'], ['+', '"+"'], ['+', '"+"']],
+        long: true,
+    },
+    {name: 'back-to-form', keys: [['Enter', '<Enter>'], ['ArrowLeft', '<Left>'], ['Enter', '<Enter>']]},
+    {name: 'quit-asked', keys: [['Escape', '<Esc>']]},
+    {name: 'back-to-menu', keys: [['y', '"y"']]},
+];
+if (fs.existsSync(path.join(__dirname, '..', '..', 'src', 'topics', 'sorting'))) {
+    tour.push({name: 'sorting', keys: [...Array(4).fill(['ArrowDown', '<Down>']), ['Enter', '<Enter>']]});
+}
+
+function typed(text) {
+    return [...text].map((c) => [c, JSON.stringify(c)]);
+}
+
+// The same keys for the headless host: a key every 100 ms, so the long run gets a long wait.
+function headlessScript() {
+    return tour.map((stop) => stop.keys.map((k) => k[1]).join(' ') +
+                              (stop.long ? ' wait 600000' : '') + ` screen ${stop.name}`)
+        .join('\n') + '\n';
+}
+
+function withoutTime(dump) {
+    return dump.split('\n').filter((line) => !line.startsWith('time: ')).join('\n');
+}
+
+async function waitForKeyRequest(page, timeoutMs) {
+    await page.waitForFunction(() => window.calvantor && window.calvantor.waiting(), null,
+                               {timeout: timeoutMs, polling: 20});
+}
+
+async function main() {
+    fs.mkdirSync(outDir, {recursive: true});
+    const script = path.join(outDir, 'tour.keys');
+    fs.writeFileSync(script, headlessScript());
+    const expectedDir = path.join(outDir, 'headless');
+    fs.rmSync(expectedDir, {recursive: true, force: true});
+    const native = spawnSync(nativeBinary, ['--headless', script, '--out', expectedDir], {encoding: 'utf8'});
+    if (native.status !== 0 || native.stderr !== '') {
+        throw new Error(`the headless host failed on the tour: ${native.status} ${native.stderr}`);
+    }
+
+    const server = await serve(siteDir, 0);
+    const browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox']});
+    let failed = 0;
+    try {
+        const page = await browser.newPage({viewport: {width: 1400, height: 1000}});
+        const errors = [];
+        page.on('pageerror', (e) => errors.push(e.message));
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        for (const stop of tour) {
+            for (const [key] of stop.keys) {
+                await page.keyboard.press(key);
+                if (!stop.long) {
+                    await waitForKeyRequest(page, 10000);
+                }
+            }
+            await waitForKeyRequest(page, stop.long ? 120000 : 10000);
+            const shown = await page.evaluate(() => {
+                window.calvantor.steady(true);
+                const canvas = document.getElementById('screen');
+                const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+                window.calvantor.steady(false);
+                return {width: canvas.width, height: canvas.height, rgba: Array.from(pixels.data),
+                        dump: window.calvantor.dump(), scaled: canvas.style.width};
+            });
+            const problems = [];
+            const expectedText = fs.readFileSync(path.join(expectedDir, stop.name + '.txt'), 'utf8');
+            if (withoutTime(shown.dump) !== withoutTime(expectedText)) {
+                problems.push('the text screen differs from the headless dump');
+                fs.writeFileSync(path.join(outDir, stop.name + '.page.txt'), shown.dump);
+            }
+            const expected = readPng(fs.readFileSync(path.join(expectedDir, stop.name + '.png')));
+            let differing = 0;
+            if (expected.width !== shown.width || expected.height !== shown.height) {
+                problems.push(`canvas ${shown.width}x${shown.height}, headless ${expected.width}x${expected.height}`);
+            } else {
+                for (let i = 0; i < expected.width * expected.height; ++i) {
+                    for (let c = 0; c < 3; ++c) {
+                        if (shown.rgba[i * 4 + c] !== expected.rgb[i * 3 + c]) {
+                            ++differing;
+                            break;
+                        }
+                    }
+                }
+                if (differing > 0) {
+                    problems.push(`${differing} pixels of the canvas differ from the headless picture`);
+                }
+            }
+            failed += problems.length > 0 ? 1 : 0;
+            console.log(`${problems.length === 0 ? 'same' : 'DIFFERENT'}  ${stop.name} (canvas ${shown.width}x${shown.height} shown ${shown.scaled} wide)`);
+            problems.forEach((p) => console.log('    ' + p));
+        }
+        if (errors.length > 0) {
+            console.log('    errors on the page: ' + errors.join('; '));
+            ++failed;
+        }
+    } finally {
+        await browser.close();
+        server.close();
+    }
+    console.log(`browser: ${tour.length - Math.min(failed, tour.length)} passed, ${failed} failed`);
+    process.exit(failed === 0 ? 0 : 1);
+}
+
+main().catch((e) => {
+    console.error('browser test: ' + e.message);
+    process.exit(1);
+});
