@@ -1,6 +1,8 @@
-// calvantor: the window by default; --headless SCRIPT runs on the scripted virtual clock; any
-// other arguments are answered (help, version, a mistake) without starting the window.
+// calvantor: the window by default (--transcript FILE.txt its one option); --headless SCRIPT
+// runs on the scripted virtual clock; any other arguments are answered (help, version, a
+// mistake) without starting the window.
 #include <cstring>
+#include <string>
 
 #include "frontends/headless/command_line.h"
 #include "frontends/headless/run.h"
@@ -11,8 +13,9 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--headless") == 0) {
         return frontends::headless::Run(argc - 1, argv + 1, &shell::Main);
     }
-    if (argc > 1) {
+    std::string transcript;
+    if (argc > 1 && !frontends::headless::ReadWindowOptions(argc - 1, argv + 1, transcript)) {
         return frontends::headless::AnswerWithoutWindow(argc - 1, argv + 1);
     }
-    return frontends::sdl::RunWindow(&shell::Main);
+    return frontends::sdl::RunWindow(&shell::Main, transcript);
 }

@@ -1,5 +1,5 @@
 // Key presses in the window: the extended keys and control codes the program sees, the break
-// key, and the keys the window keeps for itself.
+// key, and the keys the window keeps for itself (fullscreen, recording, picture).
 #include "frontends/sdl/keymap.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +41,9 @@ TEST(KeyMap, KeyPressesGiveTheConsoleCodes) {
         {"F11", SDLK_F11, None, KeyAction::Fullscreen, 0, 0},
         {"Alt-Enter", SDLK_RETURN, KMOD_LALT, KeyAction::Fullscreen, 0, 0},
         {"a letter comes as text", SDLK_a, None, KeyAction::None, 0, 0},
+        {"F12 records", SDLK_F12, None, KeyAction::Record, 0, 0},
+        {"Alt-F12 records too", SDLK_F12, KMOD_LALT, KeyAction::Record, 0, 0},
+        {"Print Screen saves a picture", SDLK_PRINTSCREEN, None, KeyAction::Picture, 0, 0},
     };
     for (const Case& c : cases) {
         SDL_Keysym keysym{};
@@ -56,6 +59,9 @@ TEST(KeyMap, KeyPressesGiveTheConsoleCodes) {
     SDL_Keysym f11{};
     f11.sym = SDLK_F11;
     EXPECT_EQ(MapKeyDown(f11, true).action, KeyAction::None) << "a held F11 toggles once";
+    SDL_Keysym f12{};
+    f12.sym = SDLK_F12;
+    EXPECT_EQ(MapKeyDown(f12, true).action, KeyAction::None) << "a held F12 starts one recording";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The window host's waiting rules: keys in order, every blocking call woken by the end of the
-// program, the first exit code kept, spinning polls made to wait, frames handed over newest-first.
+// program, the first exit code kept, spinning polls made to wait, frames handed over newest-first,
+// and the recording time that cuts waits for a key.
 #include "frontends/sdl/window_host.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,37 @@ TEST(WindowHost, PresentHandsOverTheNewestFrameWithOneWake) {
     ASSERT_TRUE(host.TakeFrame(frame));
     EXPECT_EQ(frame->cursorCol, 7);
     EXPECT_EQ(frame->pixels[479][639], 12);
+}
+
+// The recording clock runs on real time: a delay counts whole, a wait for a key its first
+// second only, and a recording started during a wait counts that wait from its start.
+TEST(WindowHost, RecordingTimeCutsKeyWaitsToASecond) {
+    Recorder recorder;
+    WindowHost host(Hooks(recorder));
+    platform::KeyStroke key;
+    EXPECT_FALSE(host.WaitKey(key, 1300));
+    const std::int64_t afterWait = host.RecordedNow();
+    EXPECT_GE(afterWait, 1000);
+    EXPECT_LT(afterWait, 1250) << "of 1300 ms waited, 1000 count";
+    host.Sleep(300);
+    EXPECT_GE(host.RecordedNow() - afterWait, 300);
+
+    auto display = std::make_unique<platform::Display>();
+    host.Present(*display);
+    std::int64_t frameMs = -1;
+    ASSERT_TRUE(host.TakeFrame(display, &frameMs));
+    EXPECT_GE(frameMs, afterWait + 300) << "a frame carries the recording time it came at";
+
+    auto waiting = std::async(std::launch::async, [&host] {
+        platform::KeyStroke typed;
+        return host.WaitKey(typed, 1500);
+    });
+    std::this_thread::sleep_for(milliseconds(1200));
+    const std::int64_t starts = host.RecordingStarts();
+    EXPECT_LT(starts - frameMs, 1250) << "the wait so far is cut to its second";
+    host.PushKey({'k', 0});
+    EXPECT_TRUE(waiting.get());
+    EXPECT_LT(host.RecordedNow() - starts, 250) << "the key came at once after the start";
 }
 
 TEST(WindowHost, SpeakerCallsReachTheToneHook) {

@@ -26,7 +26,7 @@ struct Case {
     const char* script;            // written to {dir}/script.keys; nullptr: no script file
     std::vector<std::string> args; // {dir} and {script} stand for the case's folder and script
     int status;
-    const char* errHas = "";    // a text the standard error holds; "": nothing on it at all
+    const char* errHas = "";    // standard error holds it ({dir} as in args); "": nothing at all
     const char* outHas = "";    // a text the standard output holds
     Input input = Input::Empty; // standard input
     std::function<void(const std::string& dir)> prepare = {};
@@ -54,6 +54,12 @@ int Lines(const std::string& text) {
 void ExpectFile(const std::string& path, const std::string& has) {
     ASSERT_TRUE(fs::exists(path)) << path;
     EXPECT_NE(headless_testing::ReadText(path).find(has), std::string::npos) << path;
+}
+
+// A file of the run that could not be written was told once, and the run went on to its end.
+void ToldOnceAndWentOn(const std::string& dir, const Outcome& outcome) {
+    EXPECT_EQ(Lines(outcome.err), 1) << "reported once: " << outcome.err;
+    ExpectFile(dir + "/final.txt", "mode: text");
 }
 
 // A command line mistake: "calvantor: why", then the usage; nothing run, so no dump in dir.
@@ -241,6 +247,49 @@ const std::vector<Case>& Cases() {
          "",
          Input::Empty,
          [](const std::string& dir) { fs::create_directory(dir + "/final.txt"); }},
+        // A recording or a transcript that cannot be written is told once; the run goes on.
+        {"recording into a missing folder",
+         "<Down>",
+         {"--headless", "{script}", "--out", "{dir}", "--record", "{dir}/none/run.gif"},
+         DumpFailedStatus,
+         "none/run.gif: No such file or directory\n",
+         "",
+         Input::Empty,
+         {},
+         ToldOnceAndWentOn},
+        {"recording on a full disk",
+         "<Down> wait 2000 <Down>",
+         {"--headless", "{script}", "--out", "{dir}", "--record", "{dir}/run.gif"},
+         DumpFailedStatus,
+         "run.gif: No space left on device\n",
+         "",
+         Input::Empty,
+         [](const std::string& dir) { fs::create_symlink("/dev/full", dir + "/run.gif"); },
+         ToldOnceAndWentOn},
+        {"transcript on a full disk",
+         "<Down> wait 2000 <Down>",
+         {"--headless", "{script}", "--out", "{dir}", "--transcript", "{dir}/run.txt"},
+         DumpFailedStatus,
+         "run.txt: No space left on device\n",
+         "",
+         Input::Empty,
+         [](const std::string& dir) { fs::create_symlink("/dev/full", dir + "/run.txt"); },
+         ToldOnceAndWentOn},
+        {"recording without a file name",
+         "",
+         {"--headless", "{script}", "--record", ""},
+         UsageStatus,
+         "--record needs a file: --record FILE.gif"},
+        {"transcript without a file name",
+         "",
+         {"--headless", "{script}", "--transcript"},
+         UsageStatus,
+         "--transcript needs a file: --transcript FILE.txt"},
+        {"record on never reached",
+         "<Ctrl-Break> record on",
+         {"--headless", "{script}", "--out", "{dir}", "--record", "{dir}/run.gif"},
+         BreakStatus,
+         "the recording {dir}/run.gif has no frames"},
         // An animation that never waits, once the script is used up.
         {"endless animation",
          EndlessNewton,
@@ -277,6 +326,24 @@ const std::vector<Case>& Cases() {
          {"--fullscreen"},
          UsageStatus,
          "calvantor: unknown option --fullscreen\nusage: calvantor",
+         "",
+         Input::Empty,
+         {},
+         ExpectUsageError},
+        {"window transcript without a file",
+         nullptr,
+         {"--transcript"},
+         UsageStatus,
+         "calvantor: the window takes --transcript FILE.txt and nothing else",
+         "",
+         Input::Empty,
+         {},
+         ExpectUsageError},
+        {"recording without --headless",
+         nullptr,
+         {"--record", "{dir}/run.gif"},
+         UsageStatus,
+         "calvantor: --record is an option of --headless",
          "",
          Input::Empty,
          {},
@@ -421,7 +488,7 @@ TEST(CommandLine, EachCaseEndsWithItsStatusAndSaysWhy) {
         if (*c.errHas == '\0') {
             EXPECT_EQ(outcome.err, "");
         } else {
-            EXPECT_NE(outcome.err.find(c.errHas), std::string::npos) << outcome.err;
+            EXPECT_NE(outcome.err.find(Replaced(c.errHas, dir)), std::string::npos) << outcome.err;
         }
         EXPECT_NE(outcome.out.find(c.outHas), std::string::npos) << outcome.out;
         if (c.check) {

@@ -1,5 +1,5 @@
-// The key script's items: keys by name, typed texts, waits, screens and comments, and the
-// scripts that are refused with the line of the mistake.
+// The key script's items: keys by name, typed texts, waits, screens, record items and comments,
+// and the scripts that are refused with the line of the mistake.
 #include "frontends/headless/script.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 namespace {
 using frontends::headless::ParseScript;
+using frontends::headless::RecordsFromStart;
 using frontends::headless::ScriptItem;
 using Kind = ScriptItem::Kind;
 
@@ -28,6 +29,35 @@ TEST(Script, ItemsInOrder) {
     EXPECT_EQ(items.Characters(items.list[3]), "menu-1");
     EXPECT_EQ(items.list[4].key.scan, 35);
     EXPECT_EQ(items.list[5].kind, Kind::Break);
+}
+
+// Record items alternate; the recording starts at once unless the first of them is "record on".
+TEST(Script, RecordItemsAlternate) {
+    struct Case {
+        const char* script;
+        bool fromStart;
+    };
+    const Case cases[] = {
+        {"<Enter>", true},
+        {"<Enter> record on <Down> record off record on", false},
+        {"record off wait 100 record on", true},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseScript(c.script);
+        ASSERT_EQ(parsed.error, "") << c.script;
+        EXPECT_EQ(RecordsFromStart(parsed.items), c.fromStart) << c.script;
+    }
+    const auto parsed = ParseScript("record on record off");
+    ASSERT_EQ(parsed.items.list.size(), 2u);
+    EXPECT_EQ(parsed.items.list[0].kind, Kind::Record);
+    EXPECT_EQ(parsed.items.list[0].value, 1u);
+    EXPECT_EQ(parsed.items.list[1].value, 0u);
+    EXPECT_EQ(ParseScript("record on\n<Down> record on").error,
+              "line 2: record on while already recording");
+    for (const char* bad :
+         {"record", "record yes", "record off record off", "record on record off record off"}) {
+        EXPECT_NE(ParseScript(bad).error, "") << bad;
+    }
 }
 
 TEST(Script, AQuotedTextIsOneItemHoweverLong) {

@@ -18,7 +18,10 @@ constexpr const char* VersionText = "Calvantor " CALVANTOR_VERSION "\n"
                                     "build " CALVANTOR_BUILD_ID "\n";
 constexpr const char* SynopsisText =
     "usage: calvantor                 the program in its window\n"
+    "       calvantor --transcript FILE.txt\n"
+    "                                 the same, writing what appears into FILE.txt\n"
     "       calvantor --headless SCRIPT [--out DIR] [--seed N] [--graphics-status S1,S2,...]\n"
+    "                 [--record FILE.gif] [--transcript FILE.txt]\n"
     "                                 the program on a virtual clock with keys from SCRIPT\n"
     "                                 (- for standard input), screens written into DIR\n"
     "       calvantor --help | --version\n";
@@ -31,6 +34,9 @@ constexpr const char* OptionsText =
     "  --seed N                   fix the random generator (N from 0 to 4294967295)\n"
     "  --graphics-status S1,...   successive graphics start-ups report these statuses\n"
     "                             (whole numbers from -100 to 100, 0 = success)\n"
+    "  --record FILE.gif          write an animated GIF of the run (or of its parts between\n"
+    "                             record on and record off in the script)\n"
+    "  --transcript FILE.txt      write a text log of what appears (the window takes it too)\n"
     "other options:\n"
     "  -h, --help                 print this text and exit\n"
     "  --version                  print the version and the build and exit\n"
@@ -91,6 +97,12 @@ std::string ReadOptions(int argc, const char* const* args, Options& options) {
                 return "--graphics-status needs a comma-separated list of statuses from -100 to "
                        "100";
             }
+        } else if (arg == "--record" || arg == "--transcript") {
+            if (!hasValue || *args[i + 1] == '\0') {
+                return arg == "--record" ? "--record needs a file: --record FILE.gif"
+                                         : "--transcript needs a file: --transcript FILE.txt";
+            }
+            (arg == "--record" ? options.recordPath : options.transcriptPath) = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return "unknown option " + std::string(arg);
         } else if (options.scriptPath.empty()) {
@@ -106,6 +118,14 @@ std::string ReadOptions(int argc, const char* const* args, Options& options) {
         return "missing SCRIPT after --headless";
     }
     return {};
+}
+
+bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath) {
+    if (argc != 2 || std::string_view(args[0]) != "--transcript" || *args[1] == '\0') {
+        return false;
+    }
+    transcriptPath = args[1];
+    return true;
 }
 
 int ShowUsage() {
@@ -132,8 +152,11 @@ int AnswerWithoutWindow(int argc, const char* const* args) {
         if (arg == "--help" || arg == "-h" || arg == "--version") {
             continue;
         }
-        if (arg == "--out" || arg == "--seed" || arg == "--graphics-status") {
+        if (arg == "--out" || arg == "--seed" || arg == "--graphics-status" || arg == "--record") {
             return UsageError(std::string(arg) + " is an option of --headless, which comes first");
+        }
+        if (arg == "--transcript") {
+            return UsageError("the window takes --transcript FILE.txt and nothing else");
         }
         if (arg.size() > 1 && arg[0] == '-') {
             return UsageError("unknown option " + std::string(arg));

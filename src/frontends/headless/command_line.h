@@ -13,13 +13,20 @@ struct Options {
     std::string outDir = ".";
     std::int64_t seed = -1; // -1: seeded from the time of day
     std::vector<int> graphicsStatuses;
+    std::string recordPath;     // the animated GIF of the run; empty: none
+    std::string transcriptPath; // the transcript of the run; empty: none
     bool help = false;
     bool version = false;
 };
 
 // Reads the options of calvantor --headless SCRIPT [--out DIR] [--seed N]
-// [--graphics-status S1,S2,...] (args starts after "--headless"); what is wrong, or "".
+// [--graphics-status S1,S2,...] [--record FILE.gif] [--transcript FILE.txt] (args starts after
+// "--headless"); what is wrong, or "".
 std::string ReadOptions(int argc, const char* const* args, Options& options);
+
+// The window's own options, calvantor --transcript FILE.txt: true, with the path, when args are
+// exactly those; false for any other command line (AnswerWithoutWindow answers it).
+bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath);
 
 // The help (the usage, the options, the window's keys and the exit statuses) on standard output,
 // or "calvantor: why" and the usage on standard error; the status to end with: 0, or

@@ -66,6 +66,25 @@ std::string TextDump(const platform::Display& display, std::int64_t timeMs) {
         return out;
     }
     out += "--- graphics text\n";
+    for (const platform::SeenText& item : OrderedSeenTexts(display)) {
+        out += ItemLine(item);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string Quoted(std::string_view utf8) {
+    std::string quoted = "\"";
+    for (char c : utf8) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::vector<platform::SeenText> OrderedSeenTexts(const platform::Display& display) {
     std::vector<platform::SeenText> items = platform::SeenTexts(display);
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
         if (a.y != b.y) {
@@ -76,19 +95,13 @@ std::string TextDump(const platform::Display& display, std::int64_t timeMs) {
         }
         return a.order < b.order;
     });
-    for (const platform::SeenText& item : items) {
-        std::string quoted;
-        for (char c : Cp437ToUtf8(item.text)) {
-            if (c == '"' || c == '\\') {
-                quoted += '\\';
-            }
-            quoted += c;
-        }
-        out += std::to_string(item.x) + " " + std::to_string(item.y) + " " +
-               std::to_string(item.colour) + " " + FontName(item.font) + " " +
-               std::to_string(item.size) + " \"" + quoted + "\"\n";
-    }
-    return out;
+    return items;
+}
+
+std::string ItemLine(const platform::SeenText& item) {
+    return std::to_string(item.x) + " " + std::to_string(item.y) + " " +
+           std::to_string(item.colour) + " " + FontName(item.font) + " " +
+           std::to_string(item.size) + " " + Quoted(Cp437ToUtf8(item.text));
 }
 
 } // namespace frontends::headless

@@ -1,6 +1,7 @@
 // A headless run in named steps: read the options and the script, make the folder of the
-// dumps, run the program under the stall guard, take the final dump, and report what went
-// missing. The guard stops a program that neither asks for a key nor advances its clock.
+// dumps, open the recording and the transcript, run the program under the stall guard, take the
+// final dump, and report what went missing. The guard stops a program that neither asks for a
+// key nor advances its clock.
 #include "frontends/headless/run.h"
 
 #include <cerrno>
@@ -19,8 +20,10 @@
 #include <thread>
 
 #include "frontends/headless/command_line.h"
+#include "frontends/headless/gif_recording.h"
 #include "frontends/headless/script_host.h"
 #include "frontends/headless/status.h"
+#include "frontends/headless/transcript.h"
 #include "platform/machine.h"
 
 namespace frontends::headless {
@@ -121,6 +124,29 @@ int RunGuarded(ScriptHost& host, int (*program)(), int stallLimitMs) {
     return code;
 }
 
+// The GIF and the transcript asked for. A file that cannot be written is told once, when it
+// fails, and the run goes on; the run then ends with DumpFailedStatus.
+struct Recorders {
+    bool failed = false;
+    std::unique_ptr<GifRecording> gif;
+    std::unique_ptr<Transcript> transcript;
+};
+
+void OpenRecorders(const Options& options, Recorders& recorders) {
+    const auto failed = [&recorders](const std::string& what) {
+        std::fprintf(stderr, "calvantor: cannot write %s\n", what.c_str());
+        recorders.failed = true;
+    };
+    if (!options.recordPath.empty()) {
+        recorders.gif = std::make_unique<GifRecording>(failed);
+        recorders.gif->Open(options.recordPath);
+    }
+    if (!options.transcriptPath.empty()) {
+        recorders.transcript = std::make_unique<Transcript>(failed);
+        recorders.transcript->Open(options.transcriptPath);
+    }
+}
+
 // One line for each screen of the script that is not in the folder as asked: never reached,
 // overwritten by the final dump, or overwritten by a later screen of the same name.
 void ReportScreens(const ScriptHost& host) {
@@ -162,21 +188,35 @@ int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
         return *status;
     }
 
+    Recorders recorders;
+    OpenRecorders(options, recorders);
+
     auto machine = std::make_unique<platform::Machine>(); // large display memory: off the stack
     ScriptHost host(std::move(items), options.outDir);
     host.SetSeed(options.seed);
     host.SetGraphicsStatuses(std::move(options.graphicsStatuses));
     host.Watch(machine->display);
+    host.SetRecorders(recorders.gif.get(), recorders.transcript.get());
     platform::Attach(*machine, host);
     const int code = RunGuarded(host, program, stallLimitMs);
     host.TakeFinal();
+    host.FinishRecording();
+    if (recorders.transcript) {
+        recorders.transcript->Close();
+    }
 
     if (!host.WriteFailure().empty()) {
         std::fprintf(stderr, "calvantor: cannot write %s\n", host.WriteFailure().c_str());
         return DumpFailedStatus;
     }
     ReportScreens(host);
-    return code;
+    if (recorders.gif && !recorders.failed && recorders.gif->Frames() == 0) {
+        std::fprintf(stderr,
+                     "calvantor: the recording %s has no frames: the program ended "
+                     "before its record on\n",
+                     options.recordPath.c_str());
+    }
+    return recorders.failed ? DumpFailedStatus : code;
 }
 
 } // namespace frontends::headless

@@ -155,7 +155,30 @@ std::string ParseScreen(std::string_view arg, ScriptItems& items) {
     return {};
 }
 
-std::string ParseItem(Reader& reader, ScriptItems& items) {
+// The record item before the one being read, if there was one: record items alternate.
+struct RecordState {
+    bool seen = false;
+    bool on = false;
+};
+
+// record: 'record' ('on' | 'off'), the other of the record item before it.
+std::string ParseRecord(std::string_view arg, RecordState& state, ScriptItems& items) {
+    if (arg != "on" && arg != "off") {
+        return "record needs on or off, not " + std::string(arg);
+    }
+    const bool on = arg == "on";
+    if (state.seen && state.on == on) {
+        return on ? "record on while already recording" : "record off while not recording";
+    }
+    state = {true, on};
+    ScriptItem item;
+    item.kind = Kind::Record;
+    item.value = on ? 1 : 0;
+    items.list.push_back(item);
+    return {};
+}
+
+std::string ParseItem(Reader& reader, RecordState& record, ScriptItems& items) {
     if (reader.Peek() == '"') {
         return ParseText(reader, items);
     }
@@ -163,13 +186,16 @@ std::string ParseItem(Reader& reader, ScriptItems& items) {
     if (word.size() > 2 && word.front() == '<' && word.back() == '>') {
         return ParseKey(word, items);
     }
-    if (word != "wait" && word != "screen") {
+    if (word != "wait" && word != "screen" && word != "record") {
         return "unknown item " + std::string(word);
     }
     if (!reader.NextWord()) {
         return std::string(word) + " needs an argument";
     }
     const std::string_view arg = reader.Word();
+    if (word == "record") {
+        return ParseRecord(arg, record, items);
+    }
     return word == "wait" ? ParseWait(arg, items) : ParseScreen(arg, items);
 }
 } // namespace
@@ -184,8 +210,9 @@ ParsedScript ParseScript(std::string_view text) {
         return result;
     }
     Reader reader(text);
+    RecordState record;
     while (reader.NextWord()) {
-        const std::string error = ParseItem(reader, result.items);
+        const std::string error = ParseItem(reader, record, result.items);
         if (!error.empty()) {
             result.items = {};
             result.error = "line " + std::to_string(reader.Line()) + ": " + error;
@@ -193,6 +220,15 @@ ParsedScript ParseScript(std::string_view text) {
         }
     }
     return result;
+}
+
+bool RecordsFromStart(const ScriptItems& items) {
+    for (const ScriptItem& item : items.list) {
+        if (item.kind == Kind::Record) {
+            return item.value == 0;
+        }
+    }
+    return true;
 }
 
 } // namespace frontends::headless

@@ -1,6 +1,7 @@
-// The key script of the headless host: typed text, named keys, waits and screen dumps. A parsed
-// script is held compactly, so that its memory grows with the script's size: a small record per
-// item, a quoted text one item, and the characters of texts and screen names in one pool.
+// The key script of the headless host: typed text, named keys, waits, screen dumps and the parts
+// to record. A parsed script is held compactly, so that its memory grows with the script's size:
+// a small record per item, a quoted text one item, and the characters of texts and screen names
+// in one pool.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,10 @@
 namespace frontends::headless {
 
 struct ScriptItem {
-    enum class Kind : std::uint8_t { Key, Text, Break, Wait, Screen } kind = Kind::Key;
+    enum class Kind : std::uint8_t { Key, Text, Break, Wait, Screen, Record } kind = Kind::Key;
     platform::KeyStroke key;  // of a Key
-    std::uint32_t value = 0;  // Wait: milliseconds; Text, Screen: where its characters start
+    // Wait: milliseconds; Text, Screen: where its characters start; Record: 1 on, 0 off.
+    std::uint32_t value = 0;
     std::uint32_t length = 0; // Text, Screen: how many characters it has in the pool
 };
 
@@ -36,5 +38,9 @@ struct ParsedScript {
 
 // A UTF-8 byte-order mark at the start is passed over.
 ParsedScript ParseScript(std::string_view text);
+
+// Whether a recording of the script's run starts at once: unless its first record item is
+// "record on" (record items alternate, as ParseScript checks).
+bool RecordsFromStart(const ScriptItems& items);
 
 } // namespace frontends::headless

@@ -63,7 +63,30 @@ platform::TimeOfDay ScriptHost::Clock() {
 void ScriptHost::Present(const platform::Display& display) {
     display_ = &display;
     quietPolls_ = 0;
+    EndKeyWait(clock_);
+    if (transcript_ != nullptr) {
+        transcript_->Show(display, now_);
+    }
+    if (gif_ != nullptr) {
+        gif_->Show(display, clock_.recordedMs);
+    }
 }
+
+void ScriptHost::SetRecorders(GifRecording* gif, Transcript* transcript) {
+    gif_ = gif;
+    transcript_ = transcript;
+    if (gif_ != nullptr && display_ != nullptr && RecordsFromStart(items_)) {
+        gif_->Start(*display_, clock_.recordedMs);
+    }
+}
+
+void ScriptHost::FinishRecording() {
+    if (gif_ != nullptr) {
+        gif_->Finish(clock_.recordedMs + MaxRecordedKeyWaitMs);
+    }
+}
+
+void ScriptHost::PassTime(bool waitingForKey) { headless::PassTime(clock_, now_, waitingForKey); }
 
 void ScriptHost::Write(const std::string& path, const std::string& dump) {
     std::string why = WriteFile(path + ".txt", dump);
@@ -132,6 +155,13 @@ void ScriptHost::Advance() {
             cursor_ += head.value;
         } else if (head.kind == Kind::Screen && now_ >= cursor_) {
             TakeScreen(std::string(items_.Characters(head)));
+        } else if (head.kind == Kind::Record && now_ >= cursor_) {
+            if (gif_ != nullptr && head.value == 1 && display_ != nullptr) {
+                EndKeyWait(clock_); // the recording sees a wait going on from its start
+                gif_->Start(*display_, clock_.recordedMs);
+            } else if (gif_ != nullptr && head.value == 0) {
+                gif_->Stop(clock_.recordedMs);
+            }
         } else {
             return;
         }
@@ -141,9 +171,11 @@ void ScriptHost::Advance() {
 
 std::int64_t ScriptHost::DueTime() const { return std::max(cursor_, lastRead_ + KeyGapMs); }
 
-// When the head of the script is due: a screen at the cursor, a key at its due time.
+// When the head of the script is due: a screen or a record item at the cursor, a key at its due
+// time.
 std::int64_t ScriptHost::NextMoment() const {
-    return items_.list[next_].kind == Kind::Screen ? cursor_ : DueTime();
+    const Kind kind = items_.list[next_].kind;
+    return kind == Kind::Screen || kind == Kind::Record ? cursor_ : DueTime();
 }
 
 bool ScriptHost::TakeDueKey(platform::KeyStroke& key) {
@@ -163,6 +195,7 @@ bool ScriptHost::TakeDueKey(platform::KeyStroke& key) {
     Pop();
     lastRead_ = now_;
     cursor_ = now_;
+    EndKeyWait(clock_);
     return exitCode_ < 0;
 }
 
@@ -180,6 +213,7 @@ void ScriptHost::Sleep(int delayMs) {
     quietPolls_ = 0;
     Advance();
     now_ += std::max(delayMs, 0);
+    PassTime(false);
     StopIfEndless();
 }
 
@@ -199,6 +233,7 @@ bool ScriptHost::PollKey(platform::KeyStroke& key) {
     if (exitCode_ < 0) {
         const bool jump = !ScriptDone() && ++quietPolls_ >= QuietPollsBeforeJump;
         now_ = jump ? std::max(now_ + 1, NextMoment()) : now_ + 1;
+        PassTime(true);
         StopIfEndless();
     }
     return false;
@@ -227,9 +262,11 @@ bool ScriptHost::WaitKey(platform::KeyStroke& key, int timeoutMs) {
         const std::int64_t next = NextMoment();
         if (next > limit) {
             now_ = limit;
+            PassTime(true);
             return false;
         }
         now_ = std::max(now_, next);
+        PassTime(true);
     }
 }
 

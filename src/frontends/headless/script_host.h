@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "frontends/headless/gif_recording.h"
+#include "frontends/headless/recording_clock.h"
 #include "frontends/headless/script.h"
+#include "frontends/headless/transcript.h"
 #include "platform/display.h"
 #include "platform/host.h"
 
@@ -36,6 +39,14 @@ class ScriptHost : public platform::Host {
     void SetGraphicsStatuses(std::vector<int> statuses) { graphicsStatuses_ = std::move(statuses); }
     // Display the dumps are taken of (set by the runner before the program starts).
     void Watch(const platform::Display& display) { display_ = &display; }
+    // The GIF and the transcript written as the program runs (either may be null), set after
+    // Watch and before the program starts. The recording starts at once unless the script's
+    // first record item is "record on".
+    void SetRecorders(GifRecording* gif, Transcript* transcript);
+    // Ends the recording, the last picture held for one second: the run's end is a wait too.
+    void FinishRecording();
+    // Program time as the recording plays it (long key waits cut to a second).
+    std::int64_t RecordedMs() const { return clock_.recordedMs; }
 
     // Writes (or keeps) the dump NAME of the watched display now. A dump that cannot be
     // written ends the run with DumpFailedStatus, and no later dump is tried.
@@ -67,6 +78,7 @@ class ScriptHost : public platform::Host {
     bool TakeDueKey(platform::KeyStroke& key);
     void StopIfEndless();
     void Write(const std::string& path, const std::string& dump);
+    void PassTime(bool waitingForKey);
 
     ScriptItems items_;
     std::size_t next_ = 0;     // the item at the head of the script
@@ -90,6 +102,9 @@ class ScriptHost : public platform::Host {
     bool finalTaken_ = false;
     int idlePolls_ = 0;  // empty polls with no delay between them
     int quietPolls_ = 0; // of those, with no change of the display and no look at the clock
+    GifRecording* gif_ = nullptr;
+    Transcript* transcript_ = nullptr;
+    RecordingClock clock_;
 };
 
 } // namespace frontends::headless

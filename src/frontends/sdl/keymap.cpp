@@ -1,5 +1,5 @@
 // Which key presses the program sees as extended keys or control codes, which end it, and
-// which the window keeps for itself (fullscreen).
+// which the window keeps for itself (fullscreen, recordings and pictures).
 #include "frontends/sdl/keymap.h"
 
 #include "platform/keys.h"
@@ -57,6 +57,10 @@ MappedKey MapKeyDown(const SDL_Keysym& keysym, bool repeat) {
 
     if (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mods & KMOD_ALT))) {
         return {repeat ? KeyAction::None : KeyAction::Fullscreen, {}};
+    }
+    if (sym == SDLK_F12 || sym == SDLK_PRINTSCREEN) {
+        const KeyAction action = sym == SDLK_F12 ? KeyAction::Record : KeyAction::Picture;
+        return {repeat ? KeyAction::None : action, {}};
     }
     if (CtrlHeld(mods) && (sym == SDLK_c || sym == SDLK_PAUSE || sym == SDLK_CANCEL)) {
         return {KeyAction::Break, {}};

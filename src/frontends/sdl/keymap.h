@@ -9,7 +9,9 @@
 
 namespace frontends::sdl {
 
-enum class KeyAction { None, Key, Break, Fullscreen };
+// Record (F12) starts or stops a recording, Picture (Print Screen) saves the screen: keys the
+// program never reads, which the window keeps for itself like the fullscreen keys.
+enum class KeyAction { None, Key, Break, Fullscreen, Record, Picture };
 
 struct MappedKey {
     KeyAction action = KeyAction::None;

@@ -12,7 +12,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
+#include "frontends/headless/transcript.h"
+#include "frontends/sdl/captures.h"
 #include "frontends/sdl/key_codes.h"
 #include "frontends/sdl/keymap.h"
 #include "frontends/sdl/screen.h"
@@ -26,13 +29,29 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 constexpr auto BlinkPhase = std::chrono::milliseconds(250); // on, then off: about 2 Hz
 constexpr auto FrameGap = std::chrono::milliseconds(16);    // at most about 60 frames a second
+constexpr auto NoticeTime = std::chrono::seconds(4);        // a notice stays in the title so long
+constexpr const char* Title = "Calvantor";
 
 struct Loop {
     Screen& screen;
     WindowHost& host;
     bool repaint = true; // the whole window needs painting (expose, resize)
     Uint16 keyMods = 0;  // modifiers of the last key press, for its text
+    std::unique_ptr<platform::Display> frame = std::make_unique<platform::Display>(); // shown
+    Captures captures{};
+    bool noticeShown = false;
+    SteadyClock::time_point noticeEnds{};
 };
+
+// Puts a notice of the window's own (or the host's, from the program thread) in the title.
+void ShowNotice(Loop& loop, std::string notice) {
+    if (notice.empty()) {
+        return;
+    }
+    SDL_SetWindowTitle(loop.screen.window, (std::string(Title) + " - " + notice).c_str());
+    loop.noticeShown = true;
+    loop.noticeEnds = SteadyClock::now() + NoticeTime;
+}
 
 void Handle(Loop& loop, const SDL_Event& event) {
     switch (event.type) {
@@ -53,7 +72,14 @@ void Handle(Loop& loop, const SDL_Event& event) {
         } else if (mapped.action == KeyAction::Fullscreen) {
             ToggleFullscreen(loop.screen);
             loop.repaint = true;
+        } else if (mapped.action == KeyAction::Record) {
+            const std::int64_t ms =
+                loop.captures.gif ? loop.host.RecordedNow() : loop.host.RecordingStarts();
+            ToggleRecording(loop.captures, *loop.frame, ms);
+        } else if (mapped.action == KeyAction::Picture) {
+            SavePicture(loop.captures, *loop.frame);
         }
+        ShowNotice(loop, std::exchange(loop.captures.notice, {}));
         break;
     }
     case SDL_TEXTINPUT:
@@ -83,14 +109,21 @@ int Sooner(int a, int b) {
 void RunEvents(Loop& loop, const std::atomic<bool>& programEnded) {
     const auto epoch = SteadyClock::now();
     auto lastDraw = epoch - FrameGap;
-    auto frame = std::make_unique<platform::Display>();
     bool shownOn = true;
     while (!programEnded.load()) {
         auto now = SteadyClock::now();
         bool changed = false;
-        if (now >= lastDraw + FrameGap && loop.host.TakeFrame(frame)) {
-            ShowFrame(loop.screen, *frame);
+        std::int64_t frameMs = 0;
+        if (now >= lastDraw + FrameGap && loop.host.TakeFrame(loop.frame, &frameMs)) {
+            ShowFrame(loop.screen, *loop.frame);
+            RecordFrame(loop.captures, *loop.frame, frameMs);
             changed = true;
+        }
+        ShowNotice(loop, std::exchange(loop.captures.notice, {}));
+        ShowNotice(loop, loop.host.TakeNotice());
+        if (loop.noticeShown && now >= loop.noticeEnds) {
+            SDL_SetWindowTitle(loop.screen.window, Title);
+            loop.noticeShown = false;
         }
         const auto phaseCount = (now - epoch) / BlinkPhase;
         const bool blinkOn = phaseCount % 2 == 0;
@@ -109,6 +142,9 @@ void RunEvents(Loop& loop, const std::atomic<bool>& programEnded) {
         }
         if (loop.host.FrameWaiting()) {
             timeoutMs = Sooner(timeoutMs, MillisecondsUntil(lastDraw + FrameGap, now));
+        }
+        if (loop.noticeShown) {
+            timeoutMs = Sooner(timeoutMs, MillisecondsUntil(loop.noticeEnds, now));
         }
         SDL_Event event;
         int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
@@ -146,7 +182,7 @@ int ReportFailure(const std::string& reason) {
 }
 } // namespace
 
-int RunWindow(int (*program)()) {
+int RunWindow(int (*program)(), const std::string& transcriptPath) {
     // A program waiting at its menu should not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -180,6 +216,15 @@ int RunWindow(int (*program)()) {
                          }
                      }});
 
+    // A transcript that cannot be written is told once, on standard error and in the title.
+    headless::Transcript transcript([&host](const std::string& what) {
+        std::fprintf(stderr, "calvantor: cannot write %s\n", what.c_str());
+        host.Notify("cannot write " + what);
+    });
+    if (!transcriptPath.empty() && transcript.Open(transcriptPath)) {
+        host.SetTranscript(&transcript);
+    }
+
     std::atomic<bool> programEnded{false};
     int exitCode = 0;
     std::thread programThread([&] {
@@ -193,6 +238,8 @@ int RunWindow(int (*program)()) {
     Loop loop{screen, host};
     RunEvents(loop, programEnded);
     programThread.join();
+    EndRecording(loop.captures, host.RecordedNow());
+    transcript.Close();
 
     speaker::Stop();
     CloseScreen(screen);

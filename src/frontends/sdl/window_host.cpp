@@ -1,5 +1,6 @@
 // The window's Host: every wait is a condition variable that a key, the end of the program or
-// its deadline wakes, so a program waiting for a key costs no processor time.
+// its deadline wakes, so a program waiting for a key costs no processor time. Each wait also
+// moves the recording clock on, so that a recording made in the window cuts long key waits.
 #include "frontends/sdl/window_host.h"
 
 #include <ctime>
@@ -70,43 +71,64 @@ bool WindowHost::TakeKeyLocked(platform::KeyStroke& key) {
     return true;
 }
 
+void WindowHost::PassLocked(bool waitingForKey) {
+    headless::PassTime(clock_, NowMs(), waitingForKey);
+}
+
 void WindowHost::Sleep(int delayMs) {
     std::unique_lock lock(mutex_);
     idlePolls_ = 0;
+    PassLocked(false);
+    inKeyWait_ = false;
     if (delayMs <= 0) {
         return;
     }
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(delayMs);
     wake_.wait_until(lock, deadline, [this] { return exitCode_.load() >= 0; });
+    PassLocked(false);
 }
 
+// Between empty polls the program is waiting for a key; before any other poll it was busy.
 bool WindowHost::PollKey(platform::KeyStroke& key) {
     std::unique_lock lock(mutex_);
+    PassLocked(inKeyWait_);
     if (idlePolls_ > 0 && SteadyClock::now() - lastIdlePoll_ < SpinGap) {
         wake_.wait_for(lock, idlePolls_ > PatientSpins ? LongSpinWait : SpinWait,
                        [this] { return WakeLocked(); });
     }
+    PassLocked(true);
     if (TakeKeyLocked(key)) {
         idlePolls_ = 0;
+        inKeyWait_ = false;
+        headless::EndKeyWait(clock_);
         return true;
     }
     ++idlePolls_;
     lastIdlePoll_ = SteadyClock::now();
+    inKeyWait_ = true;
     return false;
 }
 
 bool WindowHost::WaitKey(platform::KeyStroke& key, int timeoutMs) {
     std::unique_lock lock(mutex_);
     idlePolls_ = 0;
+    PassLocked(inKeyWait_);
+    inKeyWait_ = true;
     if (timeoutMs < 0) {
         wake_.wait(lock, [this] { return WakeLocked(); });
     } else {
         wake_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return WakeLocked(); });
     }
+    PassLocked(true);
+    inKeyWait_ = false;
     if (exitCode_.load() >= 0) {
         return false;
     }
-    return TakeKeyLocked(key);
+    const bool got = TakeKeyLocked(key);
+    if (got) {
+        headless::EndKeyWait(clock_);
+    }
+    return got;
 }
 
 int WindowHost::ExitRequested() {
@@ -126,11 +148,18 @@ void WindowHost::ToneOff() {
 }
 
 void WindowHost::Present(const platform::Display& display) {
+    if (transcript_ != nullptr) {
+        transcript_->Show(display, NowMs());
+    }
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
         idlePolls_ = 0;
+        PassLocked(inKeyWait_);
+        inKeyWait_ = false;
+        headless::EndKeyWait(clock_);
         CopyPicture(display, *pending_);
+        pendingRecordedMs_ = clock_.recordedMs;
         wake = !framePending_;
         framePending_ = true;
     }
@@ -161,14 +190,44 @@ void WindowHost::RequestExit(int code) {
     wake_.notify_all();
 }
 
-bool WindowHost::TakeFrame(std::unique_ptr<platform::Display>& frame) {
+bool WindowHost::TakeFrame(std::unique_ptr<platform::Display>& frame, std::int64_t* recordedMs) {
     std::lock_guard lock(mutex_);
     if (!framePending_) {
         return false;
     }
     std::swap(frame, pending_);
     framePending_ = false;
+    if (recordedMs != nullptr) {
+        *recordedMs = pendingRecordedMs_;
+    }
     return true;
+}
+
+std::int64_t WindowHost::RecordedNow() {
+    std::lock_guard lock(mutex_);
+    return headless::RecordedAt(clock_, NowMs(), inKeyWait_);
+}
+
+std::int64_t WindowHost::RecordingStarts() {
+    std::lock_guard lock(mutex_);
+    PassLocked(inKeyWait_);
+    headless::EndKeyWait(clock_);
+    return clock_.recordedMs;
+}
+
+void WindowHost::Notify(const std::string& notice) {
+    {
+        std::lock_guard lock(mutex_);
+        notice_ = notice;
+    }
+    if (hooks_.wakeMain) {
+        hooks_.wakeMain();
+    }
+}
+
+std::string WindowHost::TakeNotice() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(notice_, {});
 }
 
 bool WindowHost::FrameWaiting() {

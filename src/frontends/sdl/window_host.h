@@ -11,14 +11,17 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
+#include "frontends/headless/recording_clock.h"
+#include "frontends/headless/transcript.h"
 #include "platform/display.h"
 #include "platform/host.h"
 
 namespace frontends::sdl {
 
 struct HostHooks {
-    std::function<void()> wakeMain; // a frame is waiting (called on the program thread)
+    std::function<void()> wakeMain; // a frame or a notice is waiting (from any thread)
     std::function<void(int)> tone;  // speaker frequency in Hz, 0 for silence
 };
 
@@ -37,12 +40,24 @@ class WindowHost final : public platform::Host {
     void ToneOff() override;
     void Present(const platform::Display& display) override;
 
+    // Set before the program starts: the transcript each new picture is told to.
+    void SetTranscript(headless::Transcript* transcript) { transcript_ = transcript; }
+    // Any thread: a line for the window's title, which the main thread takes (the newest wins).
+    void Notify(const std::string& notice);
+
     // Main thread.
     void PushKey(platform::KeyStroke key); // dropped when the buffer is full, as on the PC
     void RequestExit(int code);            // the first request's code stands
-    // Swaps in the newest frame when one came since the last call; false otherwise.
-    bool TakeFrame(std::unique_ptr<platform::Display>& frame);
+    // Swaps in the newest frame when one came since the last call; false otherwise. recordedMs
+    // gets the recording time the frame came at.
+    bool TakeFrame(std::unique_ptr<platform::Display>& frame, std::int64_t* recordedMs = nullptr);
     bool FrameWaiting();
+    // The recording time now: program time with each wait for a key cut to its first second.
+    std::int64_t RecordedNow();
+    // The same for a recording that starts now: a wait for a key going on counts from here.
+    std::int64_t RecordingStarts();
+    // The line for the title given since the last call, or "".
+    std::string TakeNotice();
 
   private:
     using SteadyClock = std::chrono::steady_clock;
@@ -50,6 +65,9 @@ class WindowHost final : public platform::Host {
 
     bool TakeKeyLocked(platform::KeyStroke& key);
     bool WakeLocked() const;
+    // The recording clock up to now, the stretch since the last call spent waiting for a key or
+    // not.
+    void PassLocked(bool waitingForKey);
 
     HostHooks hooks_;
     const SteadyClock::time_point start_ = SteadyClock::now();
@@ -66,6 +84,12 @@ class WindowHost final : public platform::Host {
 
     std::unique_ptr<platform::Display> pending_ = std::make_unique<platform::Display>();
     bool framePending_ = false;
+    std::int64_t pendingRecordedMs_ = 0;
+
+    headless::RecordingClock clock_;
+    bool inKeyWait_ = false; // in WaitKey, or spinning on empty polls
+    headless::Transcript* transcript_ = nullptr;
+    std::string notice_;
 };
 
 } // namespace frontends::sdl

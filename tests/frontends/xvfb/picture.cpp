@@ -1,31 +1,21 @@
-// PNG through libpng's simplified interface; the comparison reads each scaled block entire.
+// PNG through libpng's simplified interface (read as the headless tests read it); the comparison
+// reads each scaled block entire.
 #include "xvfb/picture.h"
 
 #include <png.h>
 
+#include <utility>
+
+#include "headless/picture_files.h"
+
 namespace window_testing {
 
 std::optional<Picture> ReadPng(const std::string& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+    std::optional<picture_files::Rgb> png = picture_files::ReadPng(path);
+    if (!png.has_value()) {
         return std::nullopt;
     }
-    image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    Picture picture;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    for (std::size_t i = 0; i < picture.rgb.size(); ++i) {
-        picture.rgb[i] = (std::uint32_t{bytes[3 * i]} << 16) |
-                         (std::uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2];
-    }
-    return picture;
+    return Picture{png->width, png->height, std::move(png->pixels)};
 }
 
 bool WritePng(const Picture& picture, const std::string& path) {

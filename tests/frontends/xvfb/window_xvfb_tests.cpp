@@ -1,13 +1,19 @@
 // The real window under Xvfb: keys typed with xdotool must bring it to the very pictures the
-// headless host renders for the same keys; closing it and the break key end the program.
+// headless host renders for the same keys; closing it and the break key end the program; F12
+// and Print Screen record and save what it shows.
 // Skipped (exit status 77) only where Xvfb cannot run.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "headless/picture_files.h"
 #include "platform/host.h"
 #include "support/headless_run.h"
 #include "xvfb/picture.h"
@@ -113,6 +119,93 @@ TEST(WindowUnderXvfb, TypedCharactersReachTheProgramAsTheHeadlessHostTypesThem) 
     ExpectWindowShows(run, reference.outDir, "typed");
     run.Keys("ctrl+c");
     EXPECT_EQ(run.Wait(10000), platform::BreakExitCode) << "output in " << run.OutputPath();
+}
+
+// The window's title once it holds text, or what it held when the time was up.
+std::string TitleWith(WindowRun& run, const std::string& text) {
+    std::string title;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < deadline) {
+        title = run.Title();
+        if (title.find(text) != std::string::npos) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return title;
+}
+
+// The one file of the folder whose name ends so.
+std::string FileEnding(const std::string& dir, const std::string& ending) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().string();
+        if (name.size() >= ending.size() &&
+            name.compare(name.size() - ending.size(), ending.size(), ending) == 0) {
+            found.push_back(name);
+        }
+    }
+    EXPECT_EQ(found.size(), 1u) << "files ending " << ending << " in " << dir;
+    return found.empty() ? "" : found.front();
+}
+
+// F12 records what the window shows, Print Screen saves it, both into the pictures folder and
+// each telling so in the title; neither key reaches the program, and --transcript logs it all.
+TEST(WindowUnderXvfb, RecordsAndSavesPicturesIntoThePicturesFolder) {
+    const testing_support::HeadlessRun reference =
+        testing_support::RunHeadless("screen menu <Down> screen second\n");
+    ASSERT_EQ(reference.status, 0) << reference.stderrText;
+    const std::string dir = reference.outDir + "/pictures";
+    std::filesystem::create_directories(dir);
+
+    WindowRun run(*xvfb);
+    std::string reason;
+    ASSERT_TRUE(
+        run.Start(reason, {"--transcript", dir + "/window.txt"}, {"XDG_PICTURES_DIR=" + dir}))
+        << reason;
+    ExpectWindowShows(run, reference.outDir, "menu");
+    run.Keys("F12");
+    EXPECT_NE(TitleWith(run, "recording into " + dir).find("(F12 stops)"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    run.Keys("Down");
+    ExpectWindowShows(run, reference.outDir, "second");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    run.Keys("F12");
+    EXPECT_NE(TitleWith(run, "recording saved in " + dir).find(".gif"), std::string::npos);
+    run.Keys("Print");
+    EXPECT_NE(TitleWith(run, "picture saved in " + dir).find(".png"), std::string::npos);
+    ExpectWindowShows(run, reference.outDir, "second"); // the keys changed nothing
+    EXPECT_EQ(TitleWith(run, "no notice"), "Calvantor") << "the title comes back";
+    run.Close();
+    EXPECT_EQ(run.Wait(10000), 0);
+
+    const std::optional<Picture> picture = ReadPng(FileEnding(dir, ".png"));
+    const std::optional<Picture> second = ReadPng(reference.outDir + "/second.png");
+    ASSERT_TRUE(picture.has_value() && second.has_value());
+    EXPECT_TRUE(picture->rgb == second->rgb) << "Print Screen saves the screen as it is";
+
+    std::string why;
+    const std::optional<picture_files::Gif> gif =
+        picture_files::ReadGif(FileEnding(dir, ".gif"), why);
+    ASSERT_TRUE(gif.has_value()) << why;
+    ASSERT_EQ(gif->frames.size(), 2u) << "the menu, then its second item";
+    picture_files::GifPlayer player(*gif);
+    std::vector<std::vector<std::uint32_t>> shown;
+    while (player.Next()) {
+        shown.push_back(player.Picture(second->height).pixels);
+    }
+    EXPECT_TRUE(shown[0] == ReadPng(reference.outDir + "/menu.png")->rgb);
+    EXPECT_TRUE(shown[1] == second->rgb);
+    EXPECT_GE(gif->frames[0].delayCs, 20);
+
+    std::ifstream file(dir + "/window.txt");
+    std::stringstream transcript;
+    transcript << file.rdbuf();
+    EXPECT_EQ(transcript.str().rfind("# calvantor transcript 1\n", 0), 0u);
+    EXPECT_NE(transcript.str().find(" row 11 \"                            Numerical Integration\" "
+                                    "highlight \"Numerical Integration\"\n"),
+              std::string::npos)
+        << transcript.str();
 }
 
 TEST(WindowUnderXvfb, ClosingTheWindowOrTheBreakKeyEndsTheProgram) {

@@ -27,14 +27,23 @@ using std::chrono::milliseconds;
 
 // Open descriptors are inherited as they are (Xvfb's display pipe is not close-on-exec).
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
-            const std::string& outputPath) {
-    std::vector<std::string> env;
+            const std::string& outputPath, const std::vector<std::string>& extraEnv = {}) {
+    std::vector<std::string> env = extraEnv;
+    const auto overridden = [&extraEnv](const char* entry) {
+        for (const std::string& extra : extraEnv) {
+            const std::size_t name = extra.find('=') + 1;
+            if (std::strncmp(entry, extra.c_str(), name) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::string leakOptions = std::string("LSAN_OPTIONS=suppressions=") + SDL_LEAK_SUPPRESSIONS;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (std::strncmp(*entry, "LSAN_OPTIONS=", 13) == 0) {
             leakOptions += std::string(":") + (*entry + 13);
         } else if (std::strncmp(*entry, "DISPLAY=", 8) != 0 &&
-                   std::strncmp(*entry, "WAYLAND_DISPLAY=", 16) != 0) {
+                   std::strncmp(*entry, "WAYLAND_DISPLAY=", 16) != 0 && !overridden(*entry)) {
             env.emplace_back(*entry);
         }
     }
@@ -157,7 +166,8 @@ WindowRun::~WindowRun() {
     }
 }
 
-bool WindowRun::Start(std::string& reason) {
+bool WindowRun::Start(std::string& reason, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env) {
     const char* bin = std::getenv("CALVANTOR_BIN");
     if (bin == nullptr) {
         reason = "CALVANTOR_BIN is not set";
@@ -167,7 +177,9 @@ bool WindowRun::Start(std::string& reason) {
     static int runCount = 0;
     outputPath_ = TempPath("calvantor-window-" + std::to_string(getpid()) + "-" +
                            std::to_string(++runCount) + ".out");
-    pid_ = Spawn({bin}, display_.Name(), outputPath_);
+    std::vector<std::string> command{bin};
+    command.insert(command.end(), args.begin(), args.end());
+    pid_ = Spawn(command, display_.Name(), outputPath_, env);
     if (pid_ < 0) {
         reason = std::string("cannot start ") + bin;
         return false;
@@ -231,6 +243,14 @@ std::optional<Picture> WindowRun::Shot() {
     }
     XCloseDisplay(x);
     return picture;
+}
+
+std::string WindowRun::Title() {
+    std::string title = Run(display_.Name(), "xdotool getwindowname " + std::to_string(window_));
+    while (!title.empty() && title.back() == '\n') {
+        title.pop_back();
+    }
+    return title;
 }
 
 void WindowRun::Close() {

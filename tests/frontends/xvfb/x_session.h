@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "xvfb/picture.h"
 
@@ -34,13 +35,16 @@ class WindowRun {
     WindowRun& operator=(const WindowRun&) = delete;
     ~WindowRun();
 
-    // Starts CALVANTOR_BIN on the display and waits for its window; false with the reason.
-    bool Start(std::string& reason);
+    // Starts CALVANTOR_BIN with args and the extra environment entries ("NAME=value") on the
+    // display and waits for its window; false with the reason.
+    bool Start(std::string& reason, const std::vector<std::string>& args = {},
+               const std::vector<std::string>& env = {});
     // xdotool key names separated by blanks ("Down Down Return"), typed into the focused window.
     void Keys(const std::string& keys);
     // Characters typed as a person would, arriving as text (no single quotes in text).
     void Type(const std::string& text);
     std::optional<Picture> Shot();
+    std::string Title();
     // What the window manager sends when the close button is pressed.
     void Close();
     // The exit status, or -1 when the program has not ended within timeoutMs (it is then killed).

@@ -1,0 +1,56 @@
+// The transcript: a plain-text log, written as the program runs, of what appears on the screen,
+// so that a screen reader or a diff can follow every step. Each line starts with the program
+// time in milliseconds; the README gives the format:
+//   # calvantor transcript 1
+//   T mode text|graphics
+//   T row R "text" [highlight "text"]...   (a text-screen row whose text or highlights changed)
+//   T + x y colour font size "text"        (a graphics text item that came into sight)
+//   T - x y colour font size "text"        (one that went)
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace frontends::headless {
+
+class Transcript {
+public:
+    // failed("PATH: reason") is called once, at the first failure; nothing is written after it.
+    explicit Transcript(std::function<void(const std::string&)> failed);
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
+    ~Transcript();
+
+    // Creates the file and writes its first line; false (after failed) when it cannot.
+    bool Open(const std::string& path);
+    // The display as it is at program time ms: writes what changed since the last call.
+    void Show(const platform::Display& display, std::int64_t ms);
+    void Close();
+
+private:
+    struct Seen;
+
+    void ShowRows(const platform::Display& display, bool fresh);
+    void ShowItems(const platform::Display& display, bool fresh);
+    void AddLine(const char* mark, const std::string& line);
+    void Put(const std::string& text);
+    void Fail(int error);
+
+    std::function<void(const std::string&)> failed_;
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    std::string out_;    // the lines of one change, written together
+    std::string prefix_; // "T " of the change being written
+    bool started_ = false;
+    platform::Mode mode_ = platform::Mode::Text;
+    std::unique_ptr<Seen> seen_; // what the transcript has told so far
+};
+
+} // namespace frontends::headless
