@@ -42,9 +42,11 @@ constexpr const char* OptionsText =
     "  --version                  print the version and the build and exit\n"
     "\n"
     "In the window the arrow keys move through the menus, Enter chooses, Alt-Enter or F11\n"
-    "toggles fullscreen, Ctrl-Break (or Ctrl-C) ends the program.\n"
-    "Exit status: 0 ended, 1 graphics start-up failure, 2 usage or script error, 3 a screen\n"
-    "could not be written, 4 endless animation, 124 stalled, 255 ended by the break key.\n"
+    "toggles fullscreen, F12 starts and stops a GIF recording and Print Screen saves a PNG\n"
+    "(both into the pictures folder), Ctrl-Break (or Ctrl-C) ends the program.\n"
+    "Exit status: 0 ended, 1 graphics start-up failure, 2 usage or script error, 3 a screen,\n"
+    "recording or transcript could not be written, 4 endless animation, 124 stalled, 255 ended\n"
+    "by the break key.\n"
     "The manual page (man calvantor) describes the script language.\n";
 
 constexpr long long MaxSeed = 0xFFFFFFFFLL;
