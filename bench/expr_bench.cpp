@@ -83,9 +83,7 @@ void Hand(benchmark::State& state, const Formula* f) {
     state.SetItemsProcessed(state.iterations() * PlotWidth);
 }
 
-double MuSquare(double v) {
-    return v * v;
-}
+double MuSquare(double v) { return v * v; }
 
 void MuParser(benchmark::State& state, const Formula* f) {
     double x = 0.0;
@@ -146,7 +144,7 @@ bool CheckAgreement() {
 }
 
 class TableReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     std::map<std::string, double> nsPerEval;
 
     void ReportRuns(const std::vector<Run>& runs) override {

@@ -11,9 +11,7 @@ constexpr platform::Extended Ln10 = 2.302585092994045684017991454684364208L;
 // Magnitudes beyond 1e38 are out of range for products and quotients.
 constexpr platform::Extended RangeLimit = 38.0L * Ln10;
 
-float ToSingle(platform::Extended v) {
-    return static_cast<float>(v);
-}
+float ToSingle(platform::Extended v) { return static_cast<float>(v); }
 
 } // namespace
 
@@ -80,8 +78,8 @@ Outcome PowerIntExact(float a, int n) {
         }
         return n < 0 ? Outcome{0.0f, DivideByZero} : Outcome{0.0f, 0};
     }
-    const platform::Extended l =
-        static_cast<platform::Extended>(n < 0 ? -n : n) * std::log(std::fabs(static_cast<platform::Extended>(a)));
+    const platform::Extended l = static_cast<platform::Extended>(n < 0 ? -n : n) *
+                                 std::log(std::fabs(static_cast<platform::Extended>(a)));
     if (n >= 0) {
         if (l > LogLimit) {
             return {0.0f, PowerOverflow};
@@ -113,7 +111,8 @@ Outcome PowerExact(float a, float b) {
     if (a < 0.0f) {
         return {0.0f, NegativeBaseFloatExponent};
     }
-    const platform::Extended l = static_cast<platform::Extended>(b) * std::log(static_cast<platform::Extended>(a));
+    const platform::Extended l =
+        static_cast<platform::Extended>(b) * std::log(static_cast<platform::Extended>(a));
     if (l > LogLimit) {
         return {0.0f, PowerOverflow};
     }
@@ -123,13 +122,9 @@ Outcome PowerExact(float a, float b) {
     return {ToSingle(std::exp(l)), 0};
 }
 
-Outcome SineExact(float a) {
-    return {ToSingle(std::sin(static_cast<platform::Extended>(a))), 0};
-}
+Outcome SineExact(float a) { return {ToSingle(std::sin(static_cast<platform::Extended>(a))), 0}; }
 
-Outcome CosineExact(float a) {
-    return {ToSingle(std::cos(static_cast<platform::Extended>(a))), 0};
-}
+Outcome CosineExact(float a) { return {ToSingle(std::cos(static_cast<platform::Extended>(a))), 0}; }
 
 Outcome TangentExact(float a) {
     const platform::Extended c = std::cos(static_cast<platform::Extended>(a));

@@ -22,8 +22,8 @@ struct Outcome {
 
 // Limits of the guards.
 constexpr platform::Extended LogLimit = 89.0L; // for EXP and for ln of a power
-constexpr int IntegerLimit = 32767;     // ROUND, TRUNC and integer exponents
-constexpr double SqrLimit = 1.7E19;     // SQR; exact in double
+constexpr int IntegerLimit = 32767;            // ROUND, TRUNC and integer exponents
+constexpr double SqrLimit = 1.7E19;            // SQR; exact in double
 
 Outcome TimesExact(float a, float b);
 Outcome DivideExact(float a, float b);
@@ -65,9 +65,7 @@ inline int ExponentField(float v) {
 }
 
 // The bits of abs(v): ordered as the magnitudes, INF and NaN above every finite value.
-inline std::uint32_t Magnitude(float v) {
-    return std::bit_cast<std::uint32_t>(v) & 0x7FFFFFFFu;
-}
+inline std::uint32_t Magnitude(float v) { return std::bit_cast<std::uint32_t>(v) & 0x7FFFFFFFu; }
 constexpr std::uint32_t Below2p61 = (127u + 61u) << 23; // magnitudes under 2^61
 constexpr std::uint32_t From2m60 = (127u - 60u) << 23;  // magnitudes from 2^-60
 
@@ -246,9 +244,7 @@ inline Outcome Square(float a) {
 }
 
 // a minus its integer part, keeping the sign of a.
-inline float FracPart(float a) {
-    return a - std::trunc(a);
-}
+inline float FracPart(float a) { return a - std::trunc(a); }
 
 // Error 5 if abs(a) > 32767; else the nearest integer, halves to the even one. The result is
 // an integer value, so never -0; NaN stays NaN.

@@ -15,9 +15,7 @@ namespace {
 // The longest prefix of a literal that is converted; the rest is skipped.
 constexpr int LiteralCut = 15;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsFirstChar(char c) {
     constexpr std::string_view FirstChars = " ()*+-./0123456789ACEFLPRSTXY^";
@@ -125,9 +123,7 @@ bool IsSignOrOperator(unsigned char c) {
 }
 
 // What may follow an operand or ")": ")" or a binary operator.
-bool ClosesOrOperates(unsigned char c) {
-    return c == ')' || IsSignOrOperator(c);
-}
+bool ClosesOrOperates(unsigned char c) { return c == ')' || IsSignOrOperator(c); }
 
 // Signs at the start or after "(" become unary; every other neighbour pair must be one of
 // operand-operator, operator-operand, function-"(" and the like.

@@ -11,9 +11,7 @@ namespace expr {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr long ExponentClamp = 100000;
 

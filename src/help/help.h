@@ -25,7 +25,8 @@ std::string_view HelpLine(const HelpText& text, int line);
 int HelpLineCount(const HelpText& text);
 
 // Runs the viewer on text under title, whose brackets sit at the given columns.
-void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol, int rightBracketCol);
+void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol,
+              int rightBracketCol);
 
 void ShowRootHelp();
 void ShowIntegrationHelp();

@@ -24,7 +24,9 @@ const std::string_view LanguageLines[] = {
     "   Sin          Sine of an argument in radians",
     "   Cos          Cosine of an argument in radians",
     "   Tan          Tangent of an argument in radians",
-    "   Arctan       ArcTangent returns a value in range -\xE3""/2..\xE3""/2",
+    "   Arctan       ArcTangent returns a value in range -\xE3"
+    "/2..\xE3"
+    "/2",
     "   Abs          Absolute value",
     "   Round        Argument must be in range -32767..32767",
     "   Trunc        Argument must be in range -32767..32767",

@@ -14,7 +14,7 @@ namespace console = platform::console;
 namespace colours = platform::colours;
 
 namespace {
-constexpr int TextCol = 4;     // window column of every help line
+constexpr int TextCol = 4; // window column of every help line
 
 // Writes the line padded with blanks to the page width, as the pages hold them.
 void WriteLine(const HelpText& text, int line, int windowRow) {
@@ -24,7 +24,8 @@ void WriteLine(const HelpText& text, int line, int windowRow) {
 }
 } // namespace
 
-void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol, int rightBracketCol) {
+void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol,
+              int rightBracketCol) {
     console::SetTextBackground(colours::Black);
     console::SetTextColour(colours::Black);
     console::ClearScreen();

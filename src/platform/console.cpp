@@ -103,14 +103,14 @@ void SetWindow(int left, int top, int right, int bottom) {
 
 void InsertLine() {
     const ConsoleState& state = State();
-    screen::ScrollCells(state.windowLeft - 1, Row(), state.windowRight - 1,
-                        state.windowBottom - 1, -1, state.attr);
+    screen::ScrollCells(state.windowLeft - 1, Row(), state.windowRight - 1, state.windowBottom - 1,
+                        -1, state.attr);
 }
 
 void DeleteLine() {
     const ConsoleState& state = State();
-    screen::ScrollCells(state.windowLeft - 1, Row(), state.windowRight - 1,
-                        state.windowBottom - 1, 1, state.attr);
+    screen::ScrollCells(state.windowLeft - 1, Row(), state.windowRight - 1, state.windowBottom - 1,
+                        1, state.attr);
 }
 
 void Write(std::string_view text) {
@@ -146,7 +146,7 @@ std::string ReadLine(int maxLen) {
     for (;;) {
         const int code = ReadKey();
         if (code == 0) {
-            ReadKey();  // the scan code of an extended key: not part of a line
+            ReadKey(); // the scan code of an extended key: not part of a line
         } else if (code == 13) {
             break;
         } else if (code == 8) {

@@ -18,13 +18,13 @@ void SetTextColour(int fg);
 void SetTextBackground(int bg);
 int TextAttribute();
 
-void ClearScreen();             // clears the window, cursor to its top-left
-void ClearToLineEnd();          // from the cursor to the window's right edge
-void SetWindow(int left, int top, int right, int bottom);   // absolute screen cells
-void InsertLine();              // at the cursor row; lines below move down
-void DeleteLine();              // at the cursor row; lines below move up
+void ClearScreen();    // clears the window, cursor to its top-left
+void ClearToLineEnd(); // from the cursor to the window's right edge
+void SetWindow(int left, int top, int right, int bottom); // absolute screen cells
+void InsertLine(); // at the cursor row; lines below move down
+void DeleteLine(); // at the cursor row; lines below move up
 
-void Write(std::string_view text);     // code page 437 bytes; 13, 10, 8 and 7 act as controls
+void Write(std::string_view text); // code page 437 bytes; 13, 10, 8 and 7 act as controls
 void WriteChar(char ch);
 void WriteLine(std::string_view text = {});
 

@@ -21,8 +21,7 @@ void Release(Display& display, int ink) {
 void Unlink(Display& display, int ink) {
     TextItem& item = display.items[ink - 1];
     for (int y = std::max(item.inkTop, 0); y <= std::min(item.inkBottom, GraphHeight - 1); ++y) {
-        for (int x = std::max(item.inkLeft, 0); x <= std::min(item.inkRight, GraphWidth - 1);
-             ++x) {
+        for (int x = std::max(item.inkLeft, 0); x <= std::min(item.inkRight, GraphWidth - 1); ++x) {
             if (display.ink[y][x] == ink) {
                 display.ink[y][x] = 0;
             }

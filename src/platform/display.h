@@ -31,23 +31,23 @@ enum class TextFont { Default, Triplex, Gothic, Bios };
 // shows one of its glyphs: clears, fills and BIOS cells erase the pixels they cover, and a
 // later text takes over the pixels it inks.
 struct TextItem {
-    bool visible = false;       // some of its glyph pixels show
-    int x = 0, y = 0;           // top-left pixel
-    int right = 0, bottom = 0;  // inclusive box, without trailing blanks
+    bool visible = false;      // some of its glyph pixels show
+    int x = 0, y = 0;          // top-left pixel
+    int right = 0, bottom = 0; // inclusive box, without trailing blanks
     int colour = 0;
     TextFont font = TextFont::Default;
     int size = 1;
-    std::uint32_t order = 0;    // creation order, to keep the newest when the table is full
+    std::uint32_t order = 0; // creation order, to keep the newest when the table is full
     std::string text;
-    int inkPixels = 0;          // screen pixels that show its glyphs
-    int keeps = 0;              // kept rectangles holding some of its pixels
-    int inkLeft = 0, inkTop = 0, inkRight = -1, inkBottom = -1;   // where it ever inked
+    int inkPixels = 0; // screen pixels that show its glyphs
+    int keeps = 0;     // kept rectangles holding some of its pixels
+    int inkLeft = 0, inkTop = 0, inkRight = -1, inkBottom = -1; // where it ever inked
 };
 
 // A rectangle of the graphics screen put aside to be restored: its pixels and whose glyph
 // each of them showed.
 struct KeptRect {
-    std::uint32_t serial = 0;   // 0: the slot is free
+    std::uint32_t serial = 0; // 0: the slot is free
     int left = 0, top = 0, right = -1, bottom = -1;
     std::array<std::uint8_t, MaxKeptPixels> pixels{};
     std::array<std::uint16_t, MaxKeptPixels> ink{};
@@ -57,12 +57,12 @@ struct Display {
     Mode mode = Mode::Text;
 
     std::array<std::array<TextCell, TextCols>, TextRows> text{};
-    int cursorCol = 0, cursorRow = 0;       // 0-based hardware cursor of page 0
-    int cursorStart = 6, cursorEnd = 7;     // scan lines; start > end or bit 5 hides it
+    int cursorCol = 0, cursorRow = 0;   // 0-based hardware cursor of page 0
+    int cursorStart = 6, cursorEnd = 7; // scan lines; start > end or bit 5 hides it
     bool cursorHidden = false;
 
     std::array<std::array<std::uint8_t, GraphWidth>, GraphHeight> pixels{};
-    int backColour = 0;                     // colour shown for pixel value 0
+    int backColour = 0; // colour shown for pixel value 0
 
     std::array<TextItem, MaxTextItems> items{};
     // The item (index + 1) whose glyph each pixel shows, 0 for none.
@@ -72,7 +72,7 @@ struct Display {
     std::array<KeptRect, MaxKeptRects> kept{};
     std::uint32_t nextKeptSerial = 0;
 
-    std::uint64_t version = 0;              // bumped on every change, for frontends
+    std::uint64_t version = 0; // bumped on every change, for frontends
 };
 
 // Pixels of the rectangle (inclusive screen pixels, clamped) no longer show any glyph.

@@ -12,7 +12,7 @@ namespace platform::graph {
 
 constexpr int Detect = 0;
 constexpr int DriverVga = 9;
-constexpr int ModeVgaHigh = 2;      // 640 x 480, 16 colours
+constexpr int ModeVgaHigh = 2; // 640 x 480, 16 colours
 
 enum Status : int {
     Ok = 0,
@@ -30,20 +30,20 @@ enum Status : int {
 // mode, or the negative status into driver on failure. driverDir is where the driver would
 // be looked for: the layer is built in, so any directory does.
 void Initialise(int& driver, int& mode, std::string_view driverDir);
-int Result();                       // status of the last operation, then reset to 0
+int Result(); // status of the last operation, then reset to 0
 std::string StatusText(int status);
 void Close();
-void RestoreTextMode();             // back to text mode; the layer stays initialised
+void RestoreTextMode(); // back to text mode; the layer stays initialised
 int GetMode();
-void SetMode(int mode);             // enters graphics again (screen cleared)
+void SetMode(int mode); // enters graphics again (screen cleared)
 
 int MaxX();
 int MaxY();
 int MaxColour();
 
-void ClearDevice();                 // whole screen to the background, viewport reset
-void SetViewport(int left, int top, int right, int bottom, bool clip);  // screen pixels
-void ClearViewport();               // the viewport to the background colour
+void ClearDevice(); // whole screen to the background, viewport reset
+void SetViewport(int left, int top, int right, int bottom, bool clip); // screen pixels
+void ClearViewport(); // the viewport to the background colour
 void SetColour(int colour);
 int Colour();
 void SetBackColour(int colour);
@@ -61,8 +61,8 @@ void FillPolygon(const int* xy, int n);
 // Fills the rectangle with the fill pattern and outlines it (a bar of depth 0 without top).
 void FillBar(int left, int top, int right, int bottom);
 
-void SetTextFont(TextFont font, int size);   // Default (8 x 8), Triplex, Gothic; size 1..10
-void DrawText(int x, int y, std::string_view text);   // top-left justified, current colour
+void SetTextFont(TextFont font, int size);          // Default (8 x 8), Triplex, Gothic; size 1..10
+void DrawText(int x, int y, std::string_view text); // top-left justified, current colour
 int TextWidth(std::string_view text);
 int TextHeight();
 

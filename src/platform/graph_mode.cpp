@@ -63,16 +63,26 @@ int Result() {
 
 std::string StatusText(int status) {
     switch (status) {
-    case Ok: return "No error";
-    case NotInitialised: return "Graphics layer not started";
-    case NotDetected: return "No graphics display found";
-    case DriverNotFound: return "Driver for the display not found";
-    case InvalidDriver: return "Display driver is damaged";
-    case NoMemory: return "Out of memory for the display driver";
-    case InvalidMode: return "Display mode not available";
-    case GraphicsError: return "Graphics operation failed";
-    case InvalidFont: return "Font not available";
-    default: break;
+    case Ok:
+        return "No error";
+    case NotInitialised:
+        return "Graphics layer not started";
+    case NotDetected:
+        return "No graphics display found";
+    case DriverNotFound:
+        return "Driver for the display not found";
+    case InvalidDriver:
+        return "Display driver is damaged";
+    case NoMemory:
+        return "Out of memory for the display driver";
+    case InvalidMode:
+        return "Display mode not available";
+    case GraphicsError:
+        return "Graphics operation failed";
+    case InvalidFont:
+        return "Font not available";
+    default:
+        break;
     }
     return "Graphics problem number " + std::to_string(status);
 }
@@ -88,7 +98,7 @@ void Close() {
 void RestoreTextMode() {
     Display& display = Pc().display;
     if (display.mode == Mode::Text) {
-        return;     // already there: the text screen stays as it is
+        return; // already there: the text screen stays as it is
     }
     display.mode = Mode::Text;
     for (auto& row : display.text) {

@@ -9,7 +9,7 @@ namespace platform::graph::raster {
 
 namespace {
 
-__extension__ typedef __int128 Wide;   // products of two 33-bit distances
+__extension__ typedef __int128 Wide; // products of two 33-bit distances
 
 // Smallest integer >= num / den, for den > 0.
 Wide CeilDiv(Wide num, Wide den) {
@@ -43,8 +43,7 @@ Box ClipBox() {
     return Pc().graph.clip ? ViewportBox() : Box{0, 0, GraphWidth - 1, GraphHeight - 1};
 }
 
-Box Intersect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-              const Box& clip) {
+Box Intersect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, const Box& clip) {
     if (IsEmpty(clip)) {
         return Box{};
     }
@@ -63,10 +62,14 @@ bool IsEmpty(const Box& box) { return box.left > box.right || box.top > box.bott
 
 std::uint16_t DashPattern(LineStyle style) {
     switch (style) {
-    case LineStyle::Dotted: return 0x8888;   // a dot every fourth pixel
-    case LineStyle::Centre: return 0xFF18;   // long dash, gap, short dash, gap
-    case LineStyle::Dashed: return 0xFFC0;   // ten on, six off
-    case LineStyle::Solid: break;
+    case LineStyle::Dotted:
+        return 0x8888; // a dot every fourth pixel
+    case LineStyle::Centre:
+        return 0xFF18; // long dash, gap, short dash, gap
+    case LineStyle::Dashed:
+        return 0xFFC0; // ten on, six off
+    case LineStyle::Solid:
+        break;
     }
     return 0xFFFF;
 }
@@ -102,12 +105,12 @@ void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, in
     const int minStep = minDelta < 0 ? -1 : 1;
     const std::int64_t maj = majDelta < 0 ? -majDelta : majDelta;
     const std::int64_t mnr = minDelta < 0 ? -minDelta : minDelta;
-    const int spread = thickness >= 3 ? 1 : 0;   // extra pixels on each side across the line
+    const int spread = thickness >= 3 ? 1 : 0; // extra pixels on each side across the line
 
     std::int64_t first = 0;
     std::int64_t last = 0;
-    OffsetRange(majStart, majStep, xMajor ? clip.left : clip.top,
-                xMajor ? clip.right : clip.bottom, first, last);
+    OffsetRange(majStart, majStep, xMajor ? clip.left : clip.top, xMajor ? clip.right : clip.bottom,
+                first, last);
     first = std::max<std::int64_t>(first, 0);
     last = std::min(last, maj);
 
@@ -120,7 +123,8 @@ void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, in
             return;
         }
     } else {
-        // m(t) >= k  <=>  t >= ceil((2k - 1)·maj / (2·mnr));  m(t) <= k  <=>  t < (2k + 1)·maj / (2·mnr)
+        // m(t) >= k  <=>  t >= ceil((2k - 1)·maj / (2·mnr));  m(t) <= k  <=>  t < (2k + 1)·maj /
+        // (2·mnr)
         const Wide den = Wide{2} * mnr;
         const Wide tLo = CeilDiv((Wide{2} * mLo - 1) * maj, den);
         const Wide tHi = CeilDiv((Wide{2} * mHi + 1) * maj, den) - 1;

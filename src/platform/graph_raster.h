@@ -18,8 +18,7 @@ struct Box {
 Box ClipBox();
 Box ViewportBox();
 // The part of a rectangle (any order of corners) inside clip; may be empty.
-Box Intersect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-              const Box& clip);
+Box Intersect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, const Box& clip);
 bool IsEmpty(const Box& box);
 
 // Line dash patterns: bit 15 is the first pixel of each run of 16 along the line.

@@ -94,7 +94,7 @@ void DrawText(int x, int y, std::string_view text) {
     const std::int64_t top = std::int64_t{g.vpTop} + y;
     const raster::Box clip = raster::ClipBox();
     if (raster::IsEmpty(raster::Intersect(left, top, left + width - 1, top + height - 1, clip))) {
-        return;   // nothing of it can show, so the dumps do not list it either
+        return; // nothing of it can show, so the dumps do not list it either
     }
     // The box meets the screen, so its corners fit in an int.
     const int sx = static_cast<int>(left);

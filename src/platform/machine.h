@@ -16,20 +16,28 @@ namespace platform {
 
 struct ConsoleState {
     int windowLeft = 1, windowTop = 1, windowRight = TextCols, windowBottom = TextRows;
-    std::uint8_t attr = 0x07;               // bit 7 blink, bits 4-6 background, 0-3 foreground
-    bool throughBios = false;               // console text also drawn on the graphics screen
-    std::string numberLine;                 // the line ReadNumber takes its words from
-    std::size_t numberPos = 0;              // where its next word starts
+    std::uint8_t attr = 0x07;  // bit 7 blink, bits 4-6 background, 0-3 foreground
+    bool throughBios = false;  // console text also drawn on the graphics screen
+    std::string numberLine;    // the line ReadNumber takes its words from
+    std::size_t numberPos = 0; // where its next word starts
 };
 
 enum class LineStyle { Solid = 0, Dotted = 1, Centre = 2, Dashed = 3 };
-enum class FillPattern { Empty = 0, Solid = 1, Lines = 2, LightSlashes = 3, Slashes = 4,
-                         BackSlashes = 5, LightBackSlashes = 6, Hatch = 7 };
+enum class FillPattern {
+    Empty = 0,
+    Solid = 1,
+    Lines = 2,
+    LightSlashes = 3,
+    Slashes = 4,
+    BackSlashes = 5,
+    LightBackSlashes = 6,
+    Hatch = 7
+};
 
 struct GraphState {
     bool initialised = false;
-    int status = 0;                         // status of the last operation (0 = ok)
-    int driver = 9, mode = 2;               // VGA 640 x 480, 16 colours
+    int status = 0;           // status of the last operation (0 = ok)
+    int driver = 9, mode = 2; // VGA 640 x 480, 16 colours
     int initAttempts = 0;
     int vpLeft = 0, vpTop = 0, vpRight = GraphWidth - 1, vpBottom = GraphHeight - 1;
     bool clip = true;
@@ -40,7 +48,7 @@ struct GraphState {
     int fillColour = 15;
     TextFont font = TextFont::Default;
     int textSize = 1;
-    int curX = 0, curY = 0;                 // current position (relative to the viewport)
+    int curX = 0, curY = 0; // current position (relative to the viewport)
 };
 
 // Codes taken from the host but not yet read by the program (an extended key is two).
@@ -55,7 +63,7 @@ struct Machine {
     GraphState graph;
     KeyboardState keyboard;
     std::uint32_t randomState = 1;
-    std::vector<std::function<void()>> exitActions;   // run last-registered first
+    std::vector<std::function<void()>> exitActions; // run last-registered first
 };
 
 // Attaches the machine and its host for the platform calls that follow; both outlive the run.

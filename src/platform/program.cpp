@@ -5,9 +5,7 @@
 
 namespace platform {
 
-void AddExitAction(std::function<void()> action) {
-    Pc().exitActions.push_back(std::move(action));
-}
+void AddExitAction(std::function<void()> action) { Pc().exitActions.push_back(std::move(action)); }
 
 void EndProgram(int code) { throw ProgramExit{code}; }
 

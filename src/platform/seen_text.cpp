@@ -54,8 +54,7 @@ std::vector<bool> SeenChars(const Display& display, const TextItem& item, int in
     const int n = static_cast<int>(item.text.size());
     std::vector<bool> seen(n, false);
     for (int y = std::max(item.inkTop, 0); y <= std::min(item.inkBottom, GraphHeight - 1); ++y) {
-        for (int x = std::max(item.inkLeft, 0); x <= std::min(item.inkRight, GraphWidth - 1);
-             ++x) {
+        for (int x = std::max(item.inkLeft, 0); x <= std::min(item.inkRight, GraphWidth - 1); ++x) {
             if (display.ink[y][x] != ink) {
                 continue;
             }

@@ -11,11 +11,11 @@
 namespace platform {
 
 struct SeenText {
-    int x = 0, y = 0;           // top-left pixel of its first character
+    int x = 0, y = 0; // top-left pixel of its first character
     int colour = 0;
     TextFont font = TextFont::Default;
     int size = 1;
-    std::uint32_t order = 0;    // of the item it comes from
+    std::uint32_t order = 0; // of the item it comes from
     std::string text;
 };
 

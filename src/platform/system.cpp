@@ -91,8 +91,7 @@ bool IsRealText(std::string_view t) {
 
 // Correctly rounded conversion of a real text into T; nullopt when the text is not a real or
 // its value is beyond T's range.
-template <typename T>
-std::optional<T> ConvertReal(std::string_view text) {
+template <typename T> std::optional<T> ConvertReal(std::string_view text) {
     text = Trim(text);
     if (!IsRealText(text)) {
         return std::nullopt;

@@ -9,9 +9,9 @@
 namespace platform {
 
 TimeOfDay ReadClock();
-void Randomize();                   // seeds from the time of day (or the host's fixed seed)
+void Randomize(); // seeds from the time of day (or the host's fixed seed)
 void SeedRandom(unsigned seed);
-int RandomBelow(int n);             // 0..n-1; 0 when n <= 0
+int RandomBelow(int n); // 0..n-1; 0 when n <= 0
 
 // Converts text to a number whatever the process's locale: an optional sign, digits with an
 // optional point, an optional exponent; surrounding blanks allowed. nullopt otherwise.

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "platform/extended.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
 #include "plot/precision.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
-#include "platform/extended.h"
 
 namespace plot {
 
@@ -26,8 +26,8 @@ void DrawPlotFrame() {
 void DrawAxes() {
     TakeXRange();
     GuardYRange();
-    const platform::Extended axis =
-        static_cast<platform::Extended>(YMax) / (static_cast<platform::Extended>(YMax) - YMin) * PlotHeight;
+    const platform::Extended axis = static_cast<platform::Extended>(YMax) /
+                                    (static_cast<platform::Extended>(YMax) - YMin) * PlotHeight;
     if (axis > 0 && axis < PlotHeight) {
         const int r = static_cast<int>(std::trunc(axis));
         if (r > 0 && r < PlotHeight) {
@@ -63,7 +63,7 @@ void DrawCurve(int n, bool withCurve) {
     graph::SetViewport(0, 0, PlotWidth + CharWidth, PlotHeight + CharHeight, true);
     if (withCurve) {
         for (int i = 1; i < n; ++i) {
-            if (rows[i] != NoRow && rows[i + 1] != NoRow) {   // an undefined sample leaves a gap
+            if (rows[i] != NoRow && rows[i + 1] != NoRow) { // an undefined sample leaves a gap
                 graph::DrawLine(i, rows[i], i + 1, rows[i + 1]);
             }
         }

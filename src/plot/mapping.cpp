@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/extended.h"
 #include "plot/plot.h"
 #include "plot/precision.h"
 #include "toolkit/metrics.h"
-#include "platform/extended.h"
 
 namespace plot {
 
@@ -40,7 +40,7 @@ void Widen(float& low, float& high) {
         const platform::Extended d = std::max<platform::Extended>(1.0L, std::fabs(v) / 2);
         low = static_cast<float>(std::max(v - d, -largest));
         high = static_cast<float>(std::min(v + d, largest));
-        if (low == high) {  // beyond single precision's reach: give up on the value
+        if (low == high) { // beyond single precision's reach: give up on the value
             low = -1;
             high = 1;
         }
@@ -72,7 +72,7 @@ void ComputeYRange() {
     for (int i = 1; i <= toolkit::PlotWidth && i <= MaxSamples; ++i) {
         const float y = Samples[i].Y;
         if (!std::isfinite(y)) {
-            continue;   // an infinite or undefined sample does not set the scale
+            continue; // an infinite or undefined sample does not set the scale
         }
         if (!any) {
             low = high = y;
@@ -112,12 +112,15 @@ platform::Extended Trunc32(platform::Extended v) {
 void WorldToScreen(float x, float y, std::int16_t& px, std::int16_t& py) {
     TakeXRange();
     GuardYRange();
-    const float sx = static_cast<float>(toolkit::PlotWidth / (static_cast<platform::Extended>(XRight) - XLeft));
-    const float sy = static_cast<float>(toolkit::PlotHeight / (static_cast<platform::Extended>(YMax) - YMin));
-    const platform::Extended col =
-        Trunc32(static_cast<platform::Extended>(x) * sx) - Trunc32(static_cast<platform::Extended>(XLeft) * sx) + 1;
-    const platform::Extended row = toolkit::PlotHeight + Trunc32(static_cast<platform::Extended>(YMin) * sy) -
-                            Trunc32(static_cast<platform::Extended>(y) * sy);
+    const float sx =
+        static_cast<float>(toolkit::PlotWidth / (static_cast<platform::Extended>(XRight) - XLeft));
+    const float sy =
+        static_cast<float>(toolkit::PlotHeight / (static_cast<platform::Extended>(YMax) - YMin));
+    const platform::Extended col = Trunc32(static_cast<platform::Extended>(x) * sx) -
+                                   Trunc32(static_cast<platform::Extended>(XLeft) * sx) + 1;
+    const platform::Extended row = toolkit::PlotHeight +
+                                   Trunc32(static_cast<platform::Extended>(YMin) * sy) -
+                                   Trunc32(static_cast<platform::Extended>(y) * sy);
     px = ClampPixel(col, toolkit::PlotWidth);
     py = ClampPixel(row, toolkit::PlotHeight);
 }

@@ -18,8 +18,8 @@ using SampleArray = std::array<SamplePoint, MaxSamples + 1>;
 
 // The one array all plotting reads, and the range it is drawn in.
 extern SampleArray Samples;
-extern std::int16_t SampleCount;    // entry holding the right end of the horizontal range
-extern float XLeft, XRight;         // set afresh from Samples by every mapping
+extern std::int16_t SampleCount; // entry holding the right end of the horizontal range
+extern float XLeft, XRight;      // set afresh from Samples by every mapping
 extern float YMin, YMax;
 // All of the above back to its values at program start.
 void ResetPlotState();

@@ -1,9 +1,9 @@
 // Helpers shared by the plotting files.
 #pragma once
 
+#include "platform/extended.h"
 #include <cmath>
 #include <cstdint>
-#include "platform/extended.h"
 
 namespace plot {
 
@@ -13,7 +13,7 @@ inline platform::Extended RoundReal48(platform::Extended v) {
         return v;
     }
     int exponent = 0;
-    const platform::Extended mantissa = std::frexp(v, &exponent);     // in [0.5, 1)
+    const platform::Extended mantissa = std::frexp(v, &exponent); // in [0.5, 1)
     return std::ldexp(std::nearbyint(std::ldexp(mantissa, 40)), exponent - 40);
 }
 

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "expr/expr.h"
+#include "platform/extended.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
-#include "platform/extended.h"
 
 namespace plot {
 
@@ -36,8 +36,8 @@ void SampleFunction(float a, float b, int n, SampleArray& samples, int& err) {
         graph::DrawText(38 * CharWidth, 21 * CharHeight, toolkit::FormatInt(i, 4));
         graph::DrawText(43 * CharWidth, 21 * CharHeight, toolkit::FormatReal(samples[i].Y, 10, 2));
         if (err != 0) {
-            const std::string message = std::string(expr::ExprErrorText(err)) + " at X =" +
-                                        toolkit::FormatReal(samples[i].X, 12, -1);
+            const std::string message = std::string(expr::ExprErrorText(err)) +
+                                        " at X =" + toolkit::FormatReal(samples[i].X, 12, -1);
             toolkit::WaitAnyKey(1, graph::MaxY() / 25, 0, 7, message);
             return;
         }

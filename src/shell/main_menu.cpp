@@ -20,8 +20,8 @@ void FillMainMenu() {
     static const toolkit::ColumnItem entries[ExitItem] = {
         {"Roots Finding", 9, "Numerical methods for solution to Non-linear Equations", 13},
         {"Numerical Integration", 11, "Computing the area enclosed under a function", 18},
-        {"Differential Equations", 13,
-         "Solutions to Ordinary First Order Differential Equations", 12},
+        {"Differential Equations", 13, "Solutions to Ordinary First Order Differential Equations",
+         12},
         {"Gaussian Elimination", 15, "Solutions to systems of Linear Equations", 20},
         {"Sorting Techniques", 17, "Various techniques for arranging data in order", 16},
         {"Series Convergence", 19, "Using power series to approximate well known functions", 13},

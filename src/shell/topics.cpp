@@ -5,20 +5,20 @@
 #include "topics/ode/ode.h"
 #include "topics/roots/roots.h"
 #include "topics/search/search.h"
-#include "topics/sorting/sorting.h"
 #include "topics/series/series.h"
+#include "topics/sorting/sorting.h"
 
 namespace shell {
 
 const TopicEntry TopicEntries[TopicCount + 1] = {
     nullptr,
-    topics::roots::RunRootFinding,  // 1 Roots Finding
-    topics::integration::RunIntegration,  // 2 Numerical Integration
-    topics::ode::RunDifferentialEquations,  // 3 Differential Equations
-    topics::linear::RunLinearSystems,  // 4 Gaussian Elimination
-    topics::sorting::RunSortingSection,  // 5 Sorting Techniques
+    topics::roots::RunRootFinding,         // 1 Roots Finding
+    topics::integration::RunIntegration,   // 2 Numerical Integration
+    topics::ode::RunDifferentialEquations, // 3 Differential Equations
+    topics::linear::RunLinearSystems,      // 4 Gaussian Elimination
+    topics::sorting::RunSortingSection,    // 5 Sorting Techniques
     topics::series::RunSeriesConvergence,  // 6 Series Convergence
-    topics::search::RunSearchingSection,  // 7 Searching Technique
+    topics::search::RunSearchingSection,   // 7 Searching Technique
 };
 
 } // namespace shell

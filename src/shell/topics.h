@@ -6,6 +6,6 @@ namespace shell {
 
 using TopicEntry = void (*)();
 constexpr int TopicCount = 7;
-extern const TopicEntry TopicEntries[TopicCount + 1];   // index 1..7
+extern const TopicEntry TopicEntries[TopicCount + 1]; // index 1..7
 
 } // namespace shell

@@ -9,7 +9,7 @@ namespace toolkit {
 namespace {
 int SavedCol = 1;
 int SavedRow = 1;
-constexpr int HiddenStartLine = 0x20;   // bit 5 of the start line hides the cursor
+constexpr int HiddenStartLine = 0x20; // bit 5 of the start line hides the cursor
 } // namespace
 
 void SetCursorShape(int start, int end) {
@@ -32,7 +32,7 @@ void ForgetTextCursor() {
 }
 
 void BackToText() {
-    platform::graph::RestoreTextMode();     // leaves an already shown text screen alone
+    platform::graph::RestoreTextMode(); // leaves an already shown text screen alone
     platform::console::MoveCursor(SavedCol, SavedRow);
 }
 

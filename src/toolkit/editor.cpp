@@ -19,7 +19,7 @@ constexpr int MaxClearLength = 60;
 constexpr char FullBlock = static_cast<char>(219);
 constexpr int BlockFlashMs = 100;
 constexpr std::string_view Blanks =
-    "                                                            ";   // MaxClearLength
+    "                                                            "; // MaxClearLength
 static_assert(Blanks.size() == MaxClearLength);
 
 bool IsControlKey(int c) { return c == keys::Backspace || c == keys::Enter || c == keys::Esc; }

@@ -12,8 +12,7 @@ namespace toolkit {
 
 // Characters a field accepts.
 inline constexpr CodeSet FormulaChars = CodeRange(32, 125);
-inline constexpr CodeSet RealChars =
-    CodeRange('0', '9') | CodeSet{'+', '-', '.', 'E', 'e'};
+inline constexpr CodeSet RealChars = CodeRange('0', '9') | CodeSet{'+', '-', '.', 'E', 'e'};
 inline constexpr CodeSet DigitChars = CodeRange('0', '9');
 // Extended keys that end a form field: Alt-H, Up, Left, Right, Down.
 inline constexpr CodeSet FieldExitKeys = {keys::AltH, keys::Up, keys::Left, keys::Right,

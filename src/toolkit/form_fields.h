@@ -30,8 +30,7 @@ FieldEnd EditFormField(const FormField& field);
 
 // Edits field with the cursor on until it is left with Esc or Alt-H, or accept() takes the
 // text; accept converts the text and shows its own message when it refuses.
-template <typename Accept>
-FieldEnd EditUntilAccepted(const FormField& field, Accept accept) {
+template <typename Accept> FieldEnd EditUntilAccepted(const FormField& field, Accept accept) {
     CursorOn();
     FieldEnd end = EditFormField(field);
     while (end != FieldEnd::Esc && end != FieldEnd::Help && !accept()) {

@@ -12,7 +12,7 @@ namespace toolkit {
 
 namespace {
 constexpr int MaxField = 80;
-constexpr int MaxDecimals = 40;         // a 36-digit integer part still fits in MaxField
+constexpr int MaxDecimals = 40; // a 36-digit integer part still fits in MaxField
 constexpr int DefaultField = 23;
 constexpr int ExponentDigits = 4;
 constexpr int FixedFallbackDigits = 18;
@@ -83,7 +83,7 @@ std::string Scientific(double value, int digits) {
     std::string kept = RoundedDigits(e, digits);
     int exponent = e.exponent;
     if (static_cast<int>(kept.size()) > digits) {
-        kept.pop_back();        // 9.99.. became 10.0..: one more power of ten
+        kept.pop_back(); // 9.99.. became 10.0..: one more power of ten
         ++exponent;
     }
     std::string out(1, e.negative ? '-' : ' ');

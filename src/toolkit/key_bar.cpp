@@ -15,9 +15,14 @@ void DrawKeyBar(const KeyHelp* items, int count) {
 
 void DrawFormKeyBar() {
     static const KeyHelp items[] = {
-        {1, "Esc", 14},       {5, "Exit", 5},          {11, "Alt-H", 14},
-        {17, "Help", 5},      {23, "\x11\xCD\xBE", 14}, {27, "Enter", 5},
-        {34, "\x18\x19\x1A\x1B", 14}, {39, "Next Field", 5},
+        {1, "Esc", 14},
+        {5, "Exit", 5},
+        {11, "Alt-H", 14},
+        {17, "Help", 5},
+        {23, "\x11\xCD\xBE", 14},
+        {27, "Enter", 5},
+        {34, "\x18\x19\x1A\x1B", 14},
+        {39, "Next Field", 5},
     };
     DrawKeyBar(items, static_cast<int>(std::size(items)));
 }

@@ -40,8 +40,8 @@ void MoveHighlight(const MenuTable& table, int from, int to) {
 int ClampCount(int count) { return std::clamp(count, 1, MaxMenuItems); }
 } // namespace
 
-void SetMenuItem(MenuTable& table, int index, int col, int row, std::string_view label,
-                 int descCol, int descRow, std::string_view description) {
+void SetMenuItem(MenuTable& table, int index, int col, int row, std::string_view label, int descCol,
+                 int descRow, std::string_view description) {
     if (index < 0 || index > MaxMenuItems) {
         return;
     }

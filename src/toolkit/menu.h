@@ -11,8 +11,7 @@
 namespace toolkit {
 
 // A string of at most Capacity characters held in place; longer texts are cut.
-template <std::size_t Capacity>
-struct BoundedText {
+template <std::size_t Capacity> struct BoundedText {
     std::array<char, Capacity> chars{};
     std::uint8_t length = 0;
 
@@ -33,8 +32,8 @@ struct MenuItem {
     std::int16_t col = 0;
     std::int16_t row = 0;
     BoundedText<MenuDescriptionLength> description;
-    std::int16_t descCol = 0;       // 0: no description
-    std::int16_t descRow = 0;       // 0: no description
+    std::int16_t descCol = 0; // 0: no description
+    std::int16_t descRow = 0; // 0: no description
 };
 
 // Item 0 is the title, items 1..count the choices.
@@ -43,8 +42,8 @@ using MenuTable = std::array<MenuItem, MaxMenuItems + 1>;
 
 // Fills item index (0..MaxMenuItems; others are ignored), cutting the label to 21 and the
 // description to 55 characters.
-void SetMenuItem(MenuTable& table, int index, int col, int row, std::string_view label,
-                 int descCol, int descRow, std::string_view description);
+void SetMenuItem(MenuTable& table, int index, int col, int row, std::string_view label, int descCol,
+                 int descRow, std::string_view description);
 // An item of a menu laid out as one column: its label's row and where its description starts.
 struct ColumnItem {
     std::string_view label;

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t MaxWriteLength = 80;
 constexpr std::size_t MaxEraseLength = 60;
 constexpr std::string_view Blanks =
-    "                                                            ";   // MaxEraseLength
+    "                                                            "; // MaxEraseLength
 static_assert(Blanks.size() == MaxEraseLength);
 
 constexpr int BeepHz = 430;

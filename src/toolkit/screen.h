@@ -31,7 +31,7 @@ void DrawFrame(int style, int left, int top, int right, int bottom, int attr);
 // Foreground to white, then the cursor's scan lines (low bytes).
 void SetCursorShape(int start, int end);
 void CursorOff();
-void CursorOn();    // underline cursor, lines 6 to 7
+void CursorOn(); // underline cursor, lines 6 to 7
 void SaveTextCursor();
 // The saved position back to (1, 1), as at program start.
 void ForgetTextCursor();

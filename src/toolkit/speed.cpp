@@ -25,7 +25,7 @@ void MeasureSpeedRating() {
     }
     long elapsed = Hundredths(platform::ReadClock()) - start;
     if (elapsed < 0) {
-        elapsed += HundredthsPerDay;    // the second reading lies on the next day
+        elapsed += HundredthsPerDay; // the second reading lies on the next day
     }
     SpeedRating = MaxInt(5, static_cast<int>(std::trunc(0.8 * static_cast<double>(elapsed))));
 }

@@ -87,7 +87,7 @@ const char* CommaLocale() {
 }
 
 class CommaLocaleTest : public exprtest::ExprTest {
-  protected:
+protected:
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
         ExprTest::TearDown();

@@ -139,9 +139,7 @@ void ApplyOperator(Machine& m) {
     }
 }
 
-unsigned char Top(const Machine& m) {
-    return m.operators[m.operatorCount - 1];
-}
+unsigned char Top(const Machine& m) { return m.operators[m.operatorCount - 1]; }
 
 } // namespace
 

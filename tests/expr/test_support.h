@@ -34,9 +34,7 @@ inline std::string TokenText() {
     return out;
 }
 
-inline std::uint32_t Bits(float v) {
-    return std::bit_cast<std::uint32_t>(v);
-}
+inline std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
 // Bit-for-bit equality, any NaN equal to any NaN.
 inline bool SameSingle(float a, float b) {
@@ -44,7 +42,7 @@ inline bool SameSingle(float a, float b) {
 }
 
 class ExprTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { expr::ResetExpression(); }
     void TearDown() override { expr::ResetExpression(); }
 };

@@ -44,9 +44,7 @@ const Page Pages[] = {
     {&help::DifferentialHelp, help::ShowDifferentialHelp, 45, 23, "DIFFERENTIAL HELP", 31},
 };
 
-void ShowUntilScriptEnds(const Page& page) {
-    EXPECT_THROW(page.show(), platform::ProgramExit);
-}
+void ShowUntilScriptEnds(const Page& page) { EXPECT_THROW(page.show(), platform::ProgramExit); }
 
 TEST(HelpPages, LengthsWidthsAndSharedLines) {
     for (const Page& page : Pages) {
@@ -93,7 +91,7 @@ TEST(HelpViewer, OpensWithFrameTitleKeysAndTheFirstLines) {
 TEST(HelpViewer, ScrollsOneLineAtATimeWithinTheText) {
     struct Case {
         std::string keys;
-        int top;    // line shown in the window's first row
+        int top; // line shown in the window's first row
     };
     for (const Page& page : Pages) {
         const Case cases[] = {
@@ -108,7 +106,8 @@ TEST(HelpViewer, ScrollsOneLineAtATimeWithinTheText) {
             VirtualPc pc(c.keys);
             ShowUntilScriptEnds(page);
             for (int row = 2; row <= 24; ++row) {
-                EXPECT_EQ(pc.TextAt(5, row, 70), Padded(help::HelpLine(*page.text, c.top + row - 2)))
+                EXPECT_EQ(pc.TextAt(5, row, 70),
+                          Padded(help::HelpLine(*page.text, c.top + row - 2)))
                     << page.title << " after " << c.keys << " row " << row;
             }
             // The frame is untouched by the scrolling.

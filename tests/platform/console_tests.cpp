@@ -40,13 +40,13 @@ TEST(Console, WindowInsertAndDeleteLineMoveOnlyTheWindow) {
         console::MoveCursor(1, row);
         console::Write(std::string(12, static_cast<char>('0' + row)));
     }
-    console::SetWindow(3, 2, 8, 5);     // columns 3..8, rows 2..5
-    console::MoveCursor(1, 2);          // screen row 3
+    console::SetWindow(3, 2, 8, 5); // columns 3..8, rows 2..5
+    console::MoveCursor(1, 2);      // screen row 3
     console::InsertLine();
     EXPECT_EQ(pc.TextAt(1, 2, 12), "222222222222");
     EXPECT_EQ(pc.TextAt(1, 3, 12), "33      3333");
     EXPECT_EQ(pc.TextAt(1, 4, 12), "443333334444");
-    EXPECT_EQ(pc.TextAt(1, 5, 12), "554444445555");   // row 5's own text pushed out
+    EXPECT_EQ(pc.TextAt(1, 5, 12), "554444445555"); // row 5's own text pushed out
     EXPECT_EQ(pc.TextAt(1, 6, 12), "666666666666");
     console::DeleteLine();
     EXPECT_EQ(pc.TextAt(1, 3, 12), "333333333333");
@@ -86,7 +86,7 @@ TEST(Console, TextOnTheGraphicsScreenGoesThroughTheBios) {
     platform::bios::RouteConsole(true);
     console::SetTextBackground(1);
     console::SetTextColour(12);
-    console::MoveCursor(3, 2);          // cell box from pixel (16, 16)
+    console::MoveCursor(3, 2); // cell box from pixel (16, 16)
     console::Write("Hi");
     // The cell is filled with the background, the glyph drawn in the foreground.
     const int fg = pc.CountPixels(12, 16, 16, 31, 31);

@@ -142,7 +142,8 @@ TEST(BitmapFonts, BlocksAndShades) {
             for (int shade = 0; shade < 3; ++shade) {
                 shadeInk[shade] += Bits(font.row(0xB0 + shade, y));
                 // Shades tile: a row repeats four rows down, wrapping round the cell.
-                EXPECT_EQ(font.row(0xB0 + shade, y), font.row(0xB0 + shade, (y + 4) % font.heightPx));
+                EXPECT_EQ(font.row(0xB0 + shade, y),
+                          font.row(0xB0 + shade, (y + 4) % font.heightPx));
             }
         }
         const int cellPx = 8 * font.heightPx;
@@ -184,8 +185,8 @@ TEST(Cp437Unicode, MapsTheCodePage) {
     const struct {
         int code;
         char32_t unicode;
-    } cases[] = {{0x00, U' '},     {0x01, U'\u263A'}, {0x0F, U'\u263C'}, {0x1F, U'\u25BC'},
-                 {0x41, U'A'},     {0x7E, U'~'},      {0x7F, U'\u2302'}, {0x80, U'\u00C7'},
+    } cases[] = {{0x00, U' '},      {0x01, U'\u263A'}, {0x0F, U'\u263C'}, {0x1F, U'\u25BC'},
+                 {0x41, U'A'},      {0x7E, U'~'},      {0x7F, U'\u2302'}, {0x80, U'\u00C7'},
                  {0xB0, U'\u2591'}, {0xB3, U'\u2502'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'},
                  {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE3, U'\u03C0'}, {0xFE, U'\u25A0'},
                  {0xFF, U'\u00A0'}};
@@ -276,8 +277,7 @@ TEST(StrokeText, EveryGlyphStaysInsideItsBox) {
                 for (const Segment& s : segments) {
                     for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
                         EXPECT_TRUE(x >= 50 && x <= 50 + width && y >= 60 && y < 60 + height)
-                            << f.name << " size " << size << " '" << ch << "' at " << x << ","
-                            << y;
+                            << f.name << " size " << size << " '" << ch << "' at " << x << "," << y;
                     }
                 }
             }
@@ -288,13 +288,17 @@ TEST(StrokeText, EveryGlyphStaysInsideItsBox) {
 TEST(StrokeText, UnknownCodesDrawAsBlankAdvance) {
     for (const StrokeCase& f : StrokeFonts) {
         const std::vector<Segment> expected = Strokes(f.font, 2, 0, 0, "A B");
-        const std::vector<Segment> actual = Strokes(f.font, 2, 0, 0, "A\x80" "B");
+        const std::vector<Segment> actual = Strokes(f.font, 2, 0, 0,
+                                                    "A\x80"
+                                                    "B");
         ASSERT_EQ(actual.size(), expected.size()) << f.name;
         for (std::size_t i = 0; i < actual.size(); ++i) {
             EXPECT_EQ(actual[i].x1, expected[i].x1) << f.name;
             EXPECT_EQ(actual[i].x2, expected[i].x2) << f.name;
         }
-        EXPECT_EQ(platform::fonts::StrokeTextWidth(f.font, 2, "A\x01" "B"),
+        EXPECT_EQ(platform::fonts::StrokeTextWidth(f.font, 2,
+                                                   "A\x01"
+                                                   "B"),
                   platform::fonts::StrokeTextWidth(f.font, 2, "A B"));
         EXPECT_TRUE(Strokes(f.font, 2, 0, 0, "\x7F\xFF").empty()) << f.name;
     }

@@ -14,12 +14,12 @@ using platform::FillPattern;
 struct SlashCase {
     FillPattern pattern;
     int colour;
-    int towardsX, towardsY;   // the next lit pixel along the stroke
-    int gap;                  // lit pixels every gap columns along a row
+    int towardsX, towardsY; // the next lit pixel along the stroke
+    int gap;                // lit pixels every gap columns along a row
 };
 const SlashCase slashCases[] = {
-    {FillPattern::LightSlashes, 2, 1, -1, 8},      // up to the right
-    {FillPattern::LightBackSlashes, 1, 1, 1, 8},   // down to the right
+    {FillPattern::LightSlashes, 2, 1, -1, 8},    // up to the right
+    {FillPattern::LightBackSlashes, 1, 1, 1, 8}, // down to the right
 };
 
 TEST_F(GraphTest, LightSlashesRiseToTheRightAndBackSlashesFall) {
@@ -62,9 +62,9 @@ TEST_F(GraphTest, FillPatternIsAlignedToTheScreen) {
         int left, top, right, bottom;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 40, 30},      {0, 0, 41, 0, 77, 30},  {3, 5, 80, 1, 120, 25},
-        {101, 37, 0, 0, 50, 50},   {0, 0, 13, 31, 90, 70}, {250, 250, -20, -20, 30, 30},
-        {0, 0, 200, 300, 240, 340},   // holds the model pixels below
+        {0, 0, 0, 0, 40, 30},       {0, 0, 41, 0, 77, 30},  {3, 5, 80, 1, 120, 25},
+        {101, 37, 0, 0, 50, 50},    {0, 0, 13, 31, 90, 70}, {250, 250, -20, -20, 30, 30},
+        {0, 0, 200, 300, 240, 340}, // holds the model pixels below
     };
     for (FillPattern pattern : {FillPattern::LightSlashes, FillPattern::LightBackSlashes,
                                 FillPattern::Slashes, FillPattern::Hatch}) {
@@ -113,13 +113,15 @@ TEST_F(GraphTest, ClippedFillsStayInsideTheViewport) {
     const Case cases[] = {
         {"bar", [] { g::FillBar(-5000, -5000, 5000, 5000); }},
         {"huge bar", [] { g::FillBar(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }},
-        {"polygon", [] {
+        {"polygon",
+         [] {
              const int xy[] = {-3000, -10, 2000, 40, 50, 4000};
              g::FillPolygon(xy, 3);
          }},
-        {"huge polygon", [] {
-             const int xy[] = {INT_MIN, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX,
-                               INT_MIN, INT_MAX};
+        {"huge polygon",
+         [] {
+             const int xy[] = {INT_MIN, INT_MIN, INT_MAX, INT_MIN,
+                               INT_MAX, INT_MAX, INT_MIN, INT_MAX};
              g::FillPolygon(xy, 4);
          }},
     };
@@ -171,23 +173,31 @@ TEST_F(GraphTest, FillsAndClearsEraseTheCharactersTheyCover) {
         {"bar on a corner without ink", [] { g::FillBar(10 + 23, 10 + 7, 40, 40); },
          "ABC@10,10 | DEF@10,100"},
         {"bar beside both", [] { g::FillBar(100, 0, 200, 300); }, "ABC@10,10 | DEF@10,100"},
-        {"the top rows cleared", [] {
+        {"the top rows cleared",
+         [] {
              g::SetViewport(0, 0, 639, 13, true);
              g::ClearViewport();
-         }, "ABC@10,10 | DEF@10,100"},
+         },
+         "ABC@10,10 | DEF@10,100"},
         // Only the triangle's inside is filled: all of F, the upper right of D and E.
-        {"polygon", [] {
+        {"polygon",
+         [] {
              const int xy[] = {0, 95, 50, 95, 50, 120};
              g::FillPolygon(xy, 3);
-         }, "ABC@10,10 | DE@10,100"},
-        {"viewport clear", [] {
+         },
+         "ABC@10,10 | DE@10,100"},
+        {"viewport clear",
+         [] {
              g::SetViewport(0, 90, 639, 479, true);
              g::ClearViewport();
-         }, "ABC@10,10"},
-        {"clipped bar", [] {
+         },
+         "ABC@10,10"},
+        {"clipped bar",
+         [] {
              g::SetViewport(0, 90, 639, 479, true);
              g::FillBar(-100, -100, 200, 200);
-         }, "ABC@10,10"},
+         },
+         "ABC@10,10"},
         {"device clear", [] { g::ClearDevice(); }, ""},
     };
     for (const Case& c : cases) {

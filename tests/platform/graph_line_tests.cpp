@@ -32,7 +32,7 @@ PixelSet Lit(const platform::Display& display) {
 TEST_F(GraphTest, EachLineStyleRepeatsItsSixteenPixelDash) {
     struct Case {
         LineStyle style;
-        const char* dash;   // one period, X = drawn
+        const char* dash; // one period, X = drawn
     };
     const Case cases[] = {
         {LineStyle::Solid, "XXXXXXXXXXXXXXXX"},
@@ -62,7 +62,7 @@ TEST_F(GraphTest, EachLineStyleRepeatsItsSixteenPixelDash) {
 TEST_F(GraphTest, DashContinuesAlongAClippedLineFromItsStart) {
     g::SetLineStyle(LineStyle::Dashed);
     g::SetViewport(100, 0, 639, 479, true);
-    g::DrawLine(-37, 50, 300, 50);   // starts 137 pixels left of the screen edge
+    g::DrawLine(-37, 50, 300, 50); // starts 137 pixels left of the screen edge
     for (int x = 100; x <= 400; ++x) {
         const int t = x - 100 + 37;
         EXPECT_EQ(Pixel(x, 50) == 15, t % 16 < 10) << "x " << x;
@@ -95,7 +95,7 @@ TEST_F(GraphTest, ClippedLineIsTheWholeLineCutToTheViewport) {
         int x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {10, 15, 600, 400}, {600, 400, 10, 15}, {13, 470, 620, 2},  {320, 0, 330, 479},
+        {10, 15, 600, 400}, {600, 400, 10, 15}, {13, 470, 620, 2},    {320, 0, 330, 479},
         {0, 240, 639, 233}, {630, 5, 3, 300},   {200, 100, 200, 400}, {5, 200, 635, 200},
     };
     const int left = 150, top = 120, right = 420, bottom = 330;
@@ -123,7 +123,7 @@ TEST_F(GraphTest, ClippedLineIsTheWholeLineCutToTheViewport) {
 TEST_F(GraphTest, FarReachingLinesDrawTheirVisiblePart) {
     struct Case {
         int x1, y1, x2, y2;
-        int visible;   // pixels expected on the screen
+        int visible; // pixels expected on the screen
     };
     const Case cases[] = {
         {INT_MIN, 240, INT_MAX, 240, 640},
@@ -147,8 +147,9 @@ TEST_F(GraphTest, FarReachingLinesDrawTheirVisiblePart) {
         std::set<int> majors;
         for (const auto& [x, y] : lit) {
             majors.insert(xMajor ? x : y);
-            const long double ideal = xMajor ? c.y1 + (x - static_cast<long double>(c.x1)) * dy / dx
-                                             : c.x1 + (y - static_cast<long double>(c.y1)) * dx / dy;
+            const long double ideal = xMajor
+                                          ? c.y1 + (x - static_cast<long double>(c.x1)) * dy / dx
+                                          : c.x1 + (y - static_cast<long double>(c.y1)) * dx / dy;
             EXPECT_LE(std::fabs((xMajor ? y : x) - ideal), 0.5 + 1e-6)
                 << x << "," << y << " off the line " << c.x1 << "," << c.y1;
         }
@@ -216,7 +217,7 @@ TEST_F(GraphTest, CirclesAreSymmetricAndOnTheirRadius) {
 
 TEST_F(GraphTest, ClippedAndHugeCirclesDrawOnlyTheirVisibleArc) {
     g::SetViewport(300, 200, 340, 240, true);
-    g::DrawCircle(20, 20, 30);   // centre in the viewport, ring mostly outside it
+    g::DrawCircle(20, 20, 30); // centre in the viewport, ring mostly outside it
     EXPECT_EQ(CountOutside(300, 200, 340, 240), 0);
     EXPECT_EQ(Count(15), 0) << "radius 30 lies outside the 41-pixel viewport around its centre";
     g::DrawCircle(20, 20, 15);
@@ -224,10 +225,10 @@ TEST_F(GraphTest, ClippedAndHugeCirclesDrawOnlyTheirVisibleArc) {
 
     ClearScreenMemory();
     g::SetViewport(0, 0, 639, 479, true);
-    g::DrawCircle(320, 240 + 1000000000, 1000000000);   // its top runs along row 240
+    g::DrawCircle(320, 240 + 1000000000, 1000000000); // its top runs along row 240
     EXPECT_EQ(Count(15, 0, 240, 639, 240), 640);
     EXPECT_EQ(Count(15), 640);
-    g::DrawCircle(INT_MAX, INT_MAX, INT_MAX);           // far away, nothing on screen
+    g::DrawCircle(INT_MAX, INT_MAX, INT_MAX); // far away, nothing on screen
     EXPECT_EQ(Count(15), 640);
 }
 

@@ -165,9 +165,9 @@ TEST_F(GraphTest, ExplicitDriverMustBeVgaInItsMode) {
 }
 
 TEST(GraphStatus, EveryStatusHasItsOwnText) {
-    const int statuses[] = {g::Ok,          g::NotInitialised, g::NotDetected,
-                            g::DriverNotFound, g::InvalidDriver, g::NoMemory,
-                            g::InvalidMode, g::GraphicsError,  g::InvalidFont, -99};
+    const int statuses[] = {
+        g::Ok,       g::NotInitialised, g::NotDetected,   g::DriverNotFound, g::InvalidDriver,
+        g::NoMemory, g::InvalidMode,    g::GraphicsError, g::InvalidFont,    -99};
     std::set<std::string> texts;
     for (int status : statuses) {
         const std::string text = g::StatusText(status);
@@ -191,12 +191,9 @@ TEST_F(GraphTest, DrawingMarksTheDisplayChanged) {
         void (*call)();
     };
     const Case cases[] = {
-        {"pixel", [] { g::PutPixel(1, 1, 3); }},
-        {"line", [] { g::DrawLine(0, 0, 9, 9); }},
-        {"circle", [] { g::DrawCircle(50, 50, 5); }},
-        {"bar", [] { g::FillBar(0, 0, 9, 9); }},
-        {"text", [] { g::DrawText(0, 0, "A"); }},
-        {"clear", [] { g::ClearViewport(); }},
+        {"pixel", [] { g::PutPixel(1, 1, 3); }},      {"line", [] { g::DrawLine(0, 0, 9, 9); }},
+        {"circle", [] { g::DrawCircle(50, 50, 5); }}, {"bar", [] { g::FillBar(0, 0, 9, 9); }},
+        {"text", [] { g::DrawText(0, 0, "A"); }},     {"clear", [] { g::ClearViewport(); }},
         {"back colour", [] { g::SetBackColour(2); }},
     };
     for (const Case& c : cases) {

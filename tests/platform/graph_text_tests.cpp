@@ -16,7 +16,7 @@ TEST_F(GraphTest, BitmapTextSetsOnlyTheGlyphPixelsAtEachSize) {
     for (int size : {1, 2, 3}) {
         g::SetFill(platform::FillPattern::Solid, 6);
         g::SetColour(6);
-        g::FillBar(0, 0, 639, 479);   // a background the text must leave alone
+        g::FillBar(0, 0, 639, 479); // a background the text must leave alone
         g::SetColour(13);
         g::SetTextFont(TextFont::Default, size);
         g::DrawText(40, 50, text);
@@ -108,16 +108,16 @@ TEST_F(GraphTest, StrokedTextIsDrawnInItsBoxAndFitsTheScreenAtSizeThree) {
 
 TEST_F(GraphTest, TextIsClippedByAClippingViewport) {
     g::SetViewport(100, 100, 139, 139, true);
-    g::DrawText(-12, 30, "WWWWWWWW");   // overhangs left, right and bottom
+    g::DrawText(-12, 30, "WWWWWWWW"); // overhangs left, right and bottom
     EXPECT_EQ(CountOutside(100, 100, 139, 139), 0);
     EXPECT_EQ(VisibleItems(), 1) << "partly visible text is listed";
 
-    g::DrawText(60, 0, "gone");   // wholly outside the viewport
+    g::DrawText(60, 0, "gone"); // wholly outside the viewport
     EXPECT_EQ(FindItem("gone"), nullptr);
     EXPECT_EQ(CountOutside(100, 100, 139, 139), 0);
 
     g::SetViewport(600, 400, 639, 479, false);
-    g::DrawText(-100, 0, "shown");   // outside the viewport but on the screen
+    g::DrawText(-100, 0, "shown"); // outside the viewport but on the screen
     EXPECT_NE(FindItem("shown"), nullptr);
     g::DrawText(2147483000, 0, "off");
     EXPECT_EQ(FindItem("off"), nullptr);

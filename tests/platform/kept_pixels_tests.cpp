@@ -13,7 +13,7 @@ namespace g = platform::graph;
 TEST_F(GraphTest, RestoringGivesBackPixelsAndTextItemsAsTheyWere) {
     g::SetColour(5);
     g::DrawText(0, 380, "Increase Speed +"); // half inside the kept rows 384..399
-    g::DrawText(100, 388, "kept");            // wholly inside
+    g::DrawText(100, 388, "kept");           // wholly inside
     g::DrawText(0, 300, "elsewhere");
     const auto pixels = pc.Machine().display.pixels;
     const std::string seen = Seen();

@@ -28,7 +28,7 @@ int CountInCell(const std::vector<std::uint32_t>& rgb, int col, int row, std::ui
 
 TEST(Render, BlinkingTextShowsOnlyInItsVisiblePhase) {
     VirtualPc pc;
-    platform::bios::PutCell(1, 1, 'W', 0x8C);   // blinking light red on black
+    platform::bios::PutCell(1, 1, 'W', 0x8C); // blinking light red on black
     platform::bios::PutCell(2, 1, 'W', 0x0C);
     const auto on = Picture(pc.Display(), true, false);
     const auto off = Picture(pc.Display(), false, false);
@@ -41,7 +41,7 @@ TEST(Render, BlinkingTextShowsOnlyInItsVisiblePhase) {
 TEST(Render, CursorIsDrawnFromItsScanLines) {
     struct Case {
         int start, end;
-        int rows;       // pixel rows of the 16-line cell it covers
+        int rows; // pixel rows of the 16-line cell it covers
     };
     const Case cases[] = {{6, 7, 4}, {0, 7, 16}, {0x20, 0, 0}, {13, 14, 2}};
     for (const Case& c : cases) {

@@ -190,10 +190,9 @@ TEST_F(SeenTextTest, ALaterTextTakesThePixelsItInks) {
     g::DrawText(200, 120, "1");
     g::DrawText(200, 120, "7"); // over a different glyph: both show some pixel
     const std::string dump = frontends::headless::TextDump(pc.Machine().display, 0);
-    EXPECT_EQ(dump.substr(dump.find("--- graphics text\n") + 18),
-              "200 100 14 default 1 \"0\"\n"
-              "200 120 14 default 1 \"1\"\n"
-              "200 120 14 default 1 \"7\"\n");
+    EXPECT_EQ(dump.substr(dump.find("--- graphics text\n") + 18), "200 100 14 default 1 \"0\"\n"
+                                                                  "200 120 14 default 1 \"1\"\n"
+                                                                  "200 120 14 default 1 \"7\"\n");
 }
 
 } // namespace

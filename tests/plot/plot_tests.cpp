@@ -90,8 +90,8 @@ TEST_F(PlotTest, WorldToScreenTruncatesEachProductTowardsZero) {
     };
     // sx = 113, sy = 96: trunc(-0.5 * 113) = -56 (a floor would give -57).
     const Case cases[] = {
-        {-1, -1, 1, 384}, {2, 3, 340, 0}, {-0.5f, 0, 58, 288}, {0, 0.5f, 114, 240},
-        {1, -0.999f, 227, 383},
+        {-1, -1, 1, 384},    {2, 3, 340, 0},         {-0.5f, 0, 58, 288},
+        {0, 0.5f, 114, 240}, {1, -0.999f, 227, 383},
     };
     for (const Case& c : cases) {
         std::int16_t px = 0;
@@ -114,7 +114,9 @@ TEST_F(PlotTest, FarAwayAndUndefinedPointsStayJustOutsideTheArea) {
     };
     const float inf = INFINITY;
     const Case cases[] = {
-        {1e30f, -1e30f, 340, 385}, {-1e30f, 1e30f, -1, -1}, {inf, -inf, 340, 385},
+        {1e30f, -1e30f, 340, 385},
+        {-1e30f, 1e30f, -1, -1},
+        {inf, -inf, 340, 385},
         {NAN, NAN, 340, 385},
     };
     for (const Case& c : cases) {
@@ -155,7 +157,7 @@ TEST_F(PlotTest, HugeValuesPlotAndUndefinedSamplesLeaveAGap) {
     plot::Samples[100].Y = NAN;
     plot::Samples[200].Y = INFINITY;
     graph::ClearDevice();
-    plot::DrawCurve(339, true);   // no crash; the NaN sample is skipped
+    plot::DrawCurve(339, true); // no crash; the NaN sample is skipped
     std::array<std::int16_t, plot::MaxSamples + 1> rows{};
     plot::ScaleSamples(rows, 339);
     EXPECT_EQ(rows[100], plot::NoRow);
@@ -184,7 +186,7 @@ TEST_F(PlotTest, ShadedStripStaysInsideTheFrameAndFreesTheViewport) {
     plot::YMin = -1;
     plot::YMax = 1;
     graph::ClearDevice();
-    plot::ShadeStrip(2, 5, 4, 5);      // far above the area: clipped by the frame's inside
+    plot::ShadeStrip(2, 5, 4, 5); // far above the area: clipped by the frame's inside
     EXPECT_EQ(pc_->CountOutside(0, 0, 338, 383), 0);
     EXPECT_GT(Count(12), 100);
     EXPECT_EQ(platform::Pc().graph.vpRight, 639);
@@ -196,8 +198,8 @@ TEST(PlotSameSign, StrictSigns) {
         float a, b;
         bool same;
     };
-    const Case cases[] = {{0, 5, false}, {-2, 3, false}, {-2, -3, true}, {2, 3, true},
-                          {0, 0, false}, {-0.0f, -1, false}};
+    const Case cases[] = {{0, 5, false}, {-2, 3, false}, {-2, -3, true},
+                          {2, 3, true},  {0, 0, false},  {-0.0f, -1, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(plot::SameSign(c.a, c.b), c.same) << c.a << "," << c.b;
     }

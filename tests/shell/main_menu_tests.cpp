@@ -16,7 +16,7 @@ using testing_support::RunHeadless;
 
 constexpr int Yellow = 0x0E;
 
-constexpr int Highlight = 0x1C;     // light red on blue
+constexpr int Highlight = 0x1C; // light red on blue
 
 TEST(MainMenu, TitleScreenLayout) {
     const auto run = RunHeadless("screen title <Down> <Up>");
@@ -37,10 +37,10 @@ TEST(MainMenu, TitleScreenLayout) {
     EXPECT_EQ(DumpAttr(dump, 35, 3), 0x0F);
     EXPECT_EQ(testing_support::DumpCellRow(dump, 6).find("Ver 1.3"), 35u);
     EXPECT_EQ(DumpAttr(dump, 36, 6), 0x0F);
-    const std::string labels[] = {"Roots Finding",      "Numerical Integration",
+    const std::string labels[] = {"Roots Finding",         "Numerical Integration",
                                   "Differential Equation", "Gaussian Elimination",
-                                  "Sorting Techniques", "Series Convergence",
-                                  "Searching Technique", "Exit"};
+                                  "Sorting Techniques",    "Series Convergence",
+                                  "Searching Technique",   "Exit"};
     for (int i = 0; i < 8; ++i) {
         const int row = 9 + 2 * i;
         const std::string line = DumpTextRow(dump, row);
@@ -171,7 +171,7 @@ TEST(StartUp, GraphicsFailures) {
         const char* statuses;
         const char* script;
         int status;
-        std::vector<std::string> lines;   // expected at the top of the screen
+        std::vector<std::string> lines; // expected at the top of the screen
     };
     const Case cases[] = {
         // The first attempt fails: start-up ends at once, no prompt.
@@ -180,10 +180,7 @@ TEST(StartUp, GraphicsFailures) {
         // The interactive attempt fails with another status: one line, then the end.
         {"0,-4", "", 1, {"Graphics error: Display driver is damaged"}},
         // Driver not found in the interactive loop: the prompt, a typed path, then success.
-        {"0,-3,-3",
-         "\"C:\\\\BGI\" <Enter> \"D:\" screen prompt <Enter> <Up> <Enter>",
-         0,
-         {}},
+        {"0,-3,-3", "\"C:\\\\BGI\" <Enter> \"D:\" screen prompt <Enter> <Up> <Enter>", 0, {}},
     };
     for (const Case& c : cases) {
         const auto run = RunHeadless(c.script, std::string("--graphics-status ") + c.statuses);

@@ -120,7 +120,8 @@ inline void ExpectGivenBack(const Film& film, const std::string& transient, Box 
     const platform::Display& before = film.Shot(shown - 1);
     const platform::Display& after = film.Shot(gone);
     EXPECT_NE(TextsIn(before, covered).find(beneath), std::string::npos)
-        << place << "\n" << TextsIn(before, covered);
+        << place << "\n"
+        << TextsIn(before, covered);
     EXPECT_GT(DifferentPixels(before, film.Shot(shown), covered), 0) << place;
     EXPECT_EQ(DifferentPixels(before, after, covered), 0) << place;
     EXPECT_EQ(TextsIn(after, covered), TextsIn(before, covered)) << place;

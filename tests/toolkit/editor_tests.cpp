@@ -51,11 +51,13 @@ TEST(EditField, EndKeysValueAndKey) {
         {"<Esc>", 12, toolkit::FieldExitKeys, toolkit::RealChars, {"old", false, 27}},
         {"\"12\" <Alt-H>", 12, toolkit::FieldExitKeys, toolkit::RealChars, {"old", true, 35}},
         // An extended key outside exitKeys is ignored but stays the end code.
-        {"\"1\" <F1> \"2\" <Enter>", 12, toolkit::FieldExitKeys, toolkit::RealChars,
+        {"\"1\" <F1> \"2\" <Enter>",
+         12,
+         toolkit::FieldExitKeys,
+         toolkit::RealChars,
          {"12", false, 59}},
         {"<PgDn> <Enter>", 12, toolkit::FieldExitKeys, toolkit::RealChars, {"old", false, 81}},
-        {"\"1\" <Up> \"2\" <Enter>", 12, toolkit::CodeSet{}, toolkit::RealChars,
-         {"12", false, 72}},
+        {"\"1\" <Up> \"2\" <Enter>", 12, toolkit::CodeSet{}, toolkit::RealChars, {"12", false, 72}},
         // An ignored Alt-H is still a cancel key when Enter ends the edit.
         {"\"1\" <Alt-H> \"2\" <Enter>", 12, upOnly, toolkit::RealChars, {"old", false, 35}},
         // A full field: the key after the last place ends the edit and is dropped.
@@ -63,19 +65,37 @@ TEST(EditField, EndKeysValueAndKey) {
         {"\"1\" <F2> \"234\"", 3, toolkit::FieldExitKeys, toolkit::DigitChars, {"123", false, 60}},
         // Characters outside the allowed set are ignored.
         {"\"1a.2\" <Enter>", 12, toolkit::FieldExitKeys, toolkit::DigitChars, {"12", false, 0}},
-        {"\"-1.5E+3x,e\" <Enter>", 12, toolkit::FieldExitKeys, toolkit::RealChars,
+        {"\"-1.5E+3x,e\" <Enter>",
+         12,
+         toolkit::FieldExitKeys,
+         toolkit::RealChars,
          {"-1.5E+3e", false, 0}},
-        {"\"sin(x)~\" <Tab> <Enter>", 60, toolkit::FieldExitKeys, toolkit::FormulaChars,
+        {"\"sin(x)~\" <Tab> <Enter>",
+         60,
+         toolkit::FieldExitKeys,
+         toolkit::FormulaChars,
          {"sin(x)", false, 0}},
         {"\"{}\" <Enter>", 60, toolkit::FieldExitKeys, toolkit::FormulaChars, {"{}", false, 0}},
         // Backspace removes the last character; on an empty text it does nothing.
-        {"\"12\" <Backspace> \"3\" <Enter>", 12, toolkit::FieldExitKeys, toolkit::DigitChars,
+        {"\"12\" <Backspace> \"3\" <Enter>",
+         12,
+         toolkit::FieldExitKeys,
+         toolkit::DigitChars,
          {"13", false, 0}},
-        {"<Backspace> <Backspace> \"5\" <Enter>", 12, toolkit::FieldExitKeys,
-         toolkit::DigitChars, {"5", false, 0}},
-        {"\"7\" <Backspace> <Enter>", 12, toolkit::FieldExitKeys, toolkit::DigitChars,
+        {"<Backspace> <Backspace> \"5\" <Enter>",
+         12,
+         toolkit::FieldExitKeys,
+         toolkit::DigitChars,
+         {"5", false, 0}},
+        {"\"7\" <Backspace> <Enter>",
+         12,
+         toolkit::FieldExitKeys,
+         toolkit::DigitChars,
          {"old", false, 0}},
-        {"\"123\" <Backspace> \"45\"", 3, toolkit::FieldExitKeys, toolkit::DigitChars,
+        {"\"123\" <Backspace> \"45\"",
+         3,
+         toolkit::FieldExitKeys,
+         toolkit::DigitChars,
          {"124", false, 0}},
     };
     for (const Case& c : cases) {
@@ -214,7 +234,7 @@ TEST(AskYesNo, OnlyYMeansYes) {
         const char* keys;
         bool declined;
     };
-    const Case cases[] = {{"\"y\"", false}, {"\"Y\"", false}, {"\"n\"", true}, {"\"N\"", true},
+    const Case cases[] = {{"\"y\"", false},  {"\"Y\"", false}, {"\"n\"", true}, {"\"N\"", true},
                           {"<Enter>", true}, {"<Esc>", true},  {"\" \"", true}};
     for (const Case& c : cases) {
         VirtualPc pc(std::string(c.keys) + " \"k\"");

@@ -100,7 +100,7 @@ TEST(DrawMenu, TitleItemsAndTheCurrentDescriptionWithoutHighlight) {
     }
     EXPECT_EQ(pc.TextAt(20, 23, 16), "Back to the menu");
     EXPECT_EQ(pc.AttrAt(20, 23), Item);
-    EXPECT_EQ(pc.TextAt(36, 23, 30), std::string(30, ' '));   // only the current item's description
+    EXPECT_EQ(pc.TextAt(36, 23, 30), std::string(30, ' ')); // only the current item's description
     EXPECT_EQ(platform::console::TextAttribute(), 0x02);
 }
 
@@ -135,7 +135,7 @@ TEST(RunMenu, ItemsWithoutDescriptionNeverWriteOrClearOne) {
             EXPECT_EQ(line, std::string(80, '.')) << row;
         }
     }
-    EXPECT_EQ(pc.TextAt(1, 22, 39), std::string(39, '.'));   // cleared from column 40 only
+    EXPECT_EQ(pc.TextAt(1, 22, 39), std::string(39, '.')); // cleared from column 40 only
     EXPECT_EQ(pc.TextAt(40, 22, 41), std::string(41, ' '));
     EXPECT_EQ(pc.TextAt(1, 25, 80), "One" + std::string(16, '.') + "Two" + std::string(17, '.') +
                                         "Three" + std::string(35, '.') + ' ');
@@ -144,7 +144,7 @@ TEST(RunMenu, ItemsWithoutDescriptionNeverWriteOrClearOne) {
 TEST(SetMenuItem, CutsLabelsTo21AndDescriptionsTo55) {
     VirtualPc pc("<Enter>");
     toolkit::MenuTable table;
-    const std::string label = "Differential Equations";           // 22 characters
+    const std::string label = "Differential Equations"; // 22 characters
     const std::string description(60, 'd');
     toolkit::SetMenuItem(table, 1, 29, 13, label, 1, 25, description);
     EXPECT_EQ(table[1].label.View(), label.substr(0, 21));

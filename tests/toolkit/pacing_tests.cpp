@@ -54,13 +54,13 @@ TEST(StepPause, KeysDuringATimedStep) {
     };
     // Keys arrive 50 ms into the wait; at speed 9, which does not wait, at once.
     const Case cases[] = {
-        {"wait 50 \"+\"", 5, 6, false},   {"\"+\"", 9, 9, false},
-        {"wait 50 \"+\"", 8, 9, false},   {"wait 50 \"-\"", 5, 4, false},
-        {"wait 50 \"-\"", 1, 0, false},   {"wait 50 \"3\"", 8, 3, false},
-        {"wait 50 \"3\"", 1, 3, false},   {"\"3\"", 9, 3, false},
-        {"wait 50 \"9\"", 2, 9, false},   {"wait 50 \"0\"", 5, 0, false},
-        {"wait 50 <Esc>", 5, 5, true},    {"<Esc>", 9, 9, true},
-        {"wait 50 \"x\"", 4, 4, false},   {"wait 50 <Enter>", 4, 4, false},
+        {"wait 50 \"+\"", 5, 6, false}, {"\"+\"", 9, 9, false},
+        {"wait 50 \"+\"", 8, 9, false}, {"wait 50 \"-\"", 5, 4, false},
+        {"wait 50 \"-\"", 1, 0, false}, {"wait 50 \"3\"", 8, 3, false},
+        {"wait 50 \"3\"", 1, 3, false}, {"\"3\"", 9, 3, false},
+        {"wait 50 \"9\"", 2, 9, false}, {"wait 50 \"0\"", 5, 0, false},
+        {"wait 50 <Esc>", 5, 5, true},  {"<Esc>", 9, 9, true},
+        {"wait 50 \"x\"", 4, 4, false}, {"wait 50 <Enter>", 4, 4, false},
         {"wait 50 <Up>", 4, 4, false},
     };
     for (const Case& c : cases) {
@@ -100,10 +100,16 @@ TEST(StepPause, KeysInStepMode) {
         int newSpeed;
     };
     const Case cases[] = {
-        {"\"+\"", 1}, {"\"7\"", 7}, {"\"0\"", 0}, {"\"-\"", 0}, {"\"x\"", 0}, {"<Enter>", 0},
+        {"\"+\"", 1},
+        {"\"7\"", 7},
+        {"\"0\"", 0},
+        {"\"-\"", 0},
+        {"\"x\"", 0},
+        {"<Enter>", 0},
         // An extended key counts by its first code; its scan code is then the waiting key
         // (49 is the code of "1").
-        {"<Up>", 0},  {"<Alt-N>", 1},
+        {"<Up>", 0},
+        {"<Alt-N>", 1},
     };
     for (const Case& c : cases) {
         VirtualPc pc(c.keys);
@@ -119,17 +125,16 @@ TEST(StepPause, KeysInStepMode) {
 
 TEST(StepPause, SpeedChangesTakeEffectFromTheNextStep) {
     VirtualPc pc("\"+\" wait 3000 \"0\" screen stepping \"5\"");
-    PauseResult r = Pause(pc, 0);             // step mode: "+" gives speed 1
+    PauseResult r = Pause(pc, 0); // step mode: "+" gives speed 1
     ASSERT_EQ(r.speed, 1);
     r = Pause(pc, r.speed);
     EXPECT_GE(r.elapsedMs, 2000);
     EXPECT_LT(r.elapsedMs, 2010);
-    r = Pause(pc, r.speed);                   // "0" arrives during this wait
+    r = Pause(pc, r.speed); // "0" arrives during this wait
     EXPECT_EQ(r.speed, 0);
     EXPECT_GE(r.elapsedMs, 2000);
-    r = Pause(pc, r.speed);                   // step mode now
-    EXPECT_EQ(DumpCellRow(pc.Host().Screens().at("stepping"), 25).substr(61, 14),
-              "Press a key...");
+    r = Pause(pc, r.speed); // step mode now
+    EXPECT_EQ(DumpCellRow(pc.Host().Screens().at("stepping"), 25).substr(61, 14), "Press a key...");
     EXPECT_EQ(r.speed, 5);
 }
 

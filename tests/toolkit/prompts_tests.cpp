@@ -131,8 +131,7 @@ TEST(OnTheGraphicsScreen, PromptsLeftOnTheScreenDoNotUseUpWhatIsKept) {
     const int promptPixels = screen.Changed();
     toolkit::WaitAnyKey(1, 25, 0, 7, "Press any key...");
     EXPECT_EQ(screen.Changed(), promptPixels);
-    EXPECT_NE(screen.Texts().find("\"-4.00\""), std::string::npos)
-        << screen.Texts();
+    EXPECT_NE(screen.Texts().find("\"-4.00\""), std::string::npos) << screen.Texts();
 }
 
 TEST(OnTheGraphicsScreen, AMessageLongerThanSixtyCellsGoesAwayWhole) {

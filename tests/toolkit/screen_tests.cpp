@@ -53,12 +53,9 @@ TEST(WriteCentred, StartsAtEightyMinusLengthDivTwo) {
         int col;
     };
     const Case cases[] = {
-        {"Ver 1.3", 36},
-        {"Calvantor", 35},
-        {"ab", 39},
-        {std::string(78, 'x'), 1},
-        {std::string(79, 'x'), 1},                  // column 0 would be ignored
-        {std::string(90, 'x'), 1},                  // cut to 80 first
+        {"Ver 1.3", 36},           {"Calvantor", 35},         {"ab", 39},
+        {std::string(78, 'x'), 1}, {std::string(79, 'x'), 1}, // column 0 would be ignored
+        {std::string(90, 'x'), 1},                            // cut to 80 first
     };
     for (const Case& c : cases) {
         VirtualPc pc;
@@ -315,7 +312,7 @@ TEST(ReadKeyEx, SplitsExtendedKeysFromCharacters) {
         bool extended;
         int code;
     };
-    const Expected expected[] = {{false, 'a'}, {true, 72}, {false, 13},
+    const Expected expected[] = {{false, 'a'}, {true, 72},  {false, 13},
                                  {true, 68},   {false, 27}, {true, 35}};
     for (const Expected& e : expected) {
         bool extended = !e.extended;

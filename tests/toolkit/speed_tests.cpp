@@ -33,13 +33,13 @@ TEST_F(MeasureSpeedRating, EightTenthsOfTheHundredthsWithAFloorOfFive) {
         int rating;
     };
     const Case cases[] = {
-        {{12, 0, 0, 0}, {12, 0, 0, 0}, 5},          // no measurable time
-        {{12, 0, 0, 0}, {12, 0, 0, 6}, 5},          // trunc(4.8), raised to 5
-        {{12, 0, 0, 0}, {12, 0, 0, 7}, 5},          // trunc(5.6)
-        {{12, 0, 0, 50}, {12, 0, 1, 0}, 40},        // across a second
-        {{12, 59, 59, 99}, {13, 0, 0, 24}, 20},     // across an hour: 25 hundredths
-        {{23, 59, 59, 90}, {0, 0, 0, 10}, 16},      // past midnight: 20 hundredths
-        {{10, 0, 0, 0}, {10, 0, 12, 34}, 987},      // trunc(987.2)
+        {{12, 0, 0, 0}, {12, 0, 0, 0}, 5},      // no measurable time
+        {{12, 0, 0, 0}, {12, 0, 0, 6}, 5},      // trunc(4.8), raised to 5
+        {{12, 0, 0, 0}, {12, 0, 0, 7}, 5},      // trunc(5.6)
+        {{12, 0, 0, 50}, {12, 0, 1, 0}, 40},    // across a second
+        {{12, 59, 59, 99}, {13, 0, 0, 24}, 20}, // across an hour: 25 hundredths
+        {{23, 59, 59, 90}, {0, 0, 0, 10}, 16},  // past midnight: 20 hundredths
+        {{10, 0, 0, 0}, {10, 0, 12, 34}, 987},  // trunc(987.2)
     };
     for (const Case& c : cases) {
         platform::Machine machine;
@@ -47,9 +47,8 @@ TEST_F(MeasureSpeedRating, EightTenthsOfTheHundredthsWithAFloorOfFive) {
         platform::Attach(machine, host);
         toolkit::SpeedRating = -1;
         toolkit::MeasureSpeedRating();
-        EXPECT_EQ(toolkit::SpeedRating, c.rating)
-            << c.first.hours << ":" << c.first.minutes << ":" << c.first.seconds << "."
-            << c.first.hundredths;
+        EXPECT_EQ(toolkit::SpeedRating, c.rating) << c.first.hours << ":" << c.first.minutes << ":"
+                                                  << c.first.seconds << "." << c.first.hundredths;
     }
 }
 

@@ -25,10 +25,14 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 const char* FontName(platform::TextFont font) {
     switch (font) {
-    case platform::TextFont::Default: return "default";
-    case platform::TextFont::Triplex: return "triplex";
-    case platform::TextFont::Gothic: return "gothic";
-    case platform::TextFont::Bios: return "bios";
+    case platform::TextFont::Default:
+        return "default";
+    case platform::TextFont::Triplex:
+        return "triplex";
+    case platform::TextFont::Gothic:
+        return "gothic";
+    case platform::TextFont::Bios:
+        return "bios";
     }
     return "default";
 }

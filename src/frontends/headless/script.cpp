@@ -18,7 +18,7 @@ constexpr std::size_t MaxNameLength = 100;
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     // Skips blanks and comments; false at the end of the text.
@@ -55,7 +55,7 @@ class Reader {
         return line;
     }
 
-  private:
+private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };

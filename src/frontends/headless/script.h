@@ -15,7 +15,7 @@ namespace frontends::headless {
 
 struct ScriptItem {
     enum class Kind : std::uint8_t { Key, Text, Break, Wait, Screen, Record } kind = Kind::Key;
-    platform::KeyStroke key;  // of a Key
+    platform::KeyStroke key; // of a Key
     // Wait: milliseconds; Text, Screen: where its characters start; Record: 1 on, 0 off.
     std::uint32_t value = 0;
     std::uint32_t length = 0; // Text, Screen: how many characters it has in the pool

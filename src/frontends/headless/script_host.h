@@ -18,7 +18,7 @@
 namespace frontends::headless {
 
 class ScriptHost : public platform::Host {
-  public:
+public:
     // outDir empty: screens are kept in memory only (Screens()).
     explicit ScriptHost(ScriptItems items, std::string outDir = {});
 
@@ -70,7 +70,7 @@ class ScriptHost : public platform::Host {
     // "PATH: reason" of the first dump that could not be written; empty while all were.
     const std::string& WriteFailure() const { return writeFailure_; }
 
-  private:
+private:
     void Advance();
     void Pop();
     std::int64_t DueTime() const;

@@ -33,20 +33,12 @@ constexpr Extended ExtendedKeys[] = {
     {SDLK_KP_0, keys::Ins, true},     {SDLK_KP_PERIOD, keys::Del, true},
 };
 
-MappedKey Code(std::uint8_t code) {
-    return {KeyAction::Key, {code, 0}};
-}
-MappedKey Scan(std::uint8_t scan) {
-    return {KeyAction::Key, {0, scan}};
-}
+MappedKey Code(std::uint8_t code) { return {KeyAction::Key, {code, 0}}; }
+MappedKey Scan(std::uint8_t scan) { return {KeyAction::Key, {0, scan}}; }
 
 // Right Alt stays with the layout (AltGr types characters); only the left Alt makes Alt keys.
-bool AltHeld(Uint16 mods) {
-    return (mods & KMOD_LALT) != 0;
-}
-bool CtrlHeld(Uint16 mods) {
-    return (mods & KMOD_CTRL) != 0;
-}
+bool AltHeld(Uint16 mods) { return (mods & KMOD_LALT) != 0; }
+bool CtrlHeld(Uint16 mods) { return (mods & KMOD_CTRL) != 0; }
 } // namespace
 
 MappedKey MapKeyDown(const SDL_Keysym& keysym, bool repeat) {

@@ -57,9 +57,7 @@ platform::TimeOfDay WindowHost::Clock() {
     return time;
 }
 
-bool WindowHost::WakeLocked() const {
-    return keyCount_ > 0 || exitCode_.load() >= 0;
-}
+bool WindowHost::WakeLocked() const { return keyCount_ > 0 || exitCode_.load() >= 0; }
 
 bool WindowHost::TakeKeyLocked(platform::KeyStroke& key) {
     if (keyCount_ == 0) {
@@ -131,9 +129,7 @@ bool WindowHost::WaitKey(platform::KeyStroke& key, int timeoutMs) {
     return got;
 }
 
-int WindowHost::ExitRequested() {
-    return exitCode_.load();
-}
+int WindowHost::ExitRequested() { return exitCode_.load(); }
 
 void WindowHost::ToneOn(int freqHz) {
     if (hooks_.tone) {

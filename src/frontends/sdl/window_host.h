@@ -26,7 +26,7 @@ struct HostHooks {
 };
 
 class WindowHost final : public platform::Host {
-  public:
+public:
     explicit WindowHost(HostHooks hooks);
 
     // Program thread.
@@ -59,7 +59,7 @@ class WindowHost final : public platform::Host {
     // The line for the title given since the last call, or "".
     std::string TakeNotice();
 
-  private:
+private:
     using SteadyClock = std::chrono::steady_clock;
     static constexpr int KeyBufferSize = 32;
 

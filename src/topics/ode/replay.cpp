@@ -88,7 +88,6 @@ const PanelLayout& LayoutOf(Method method) {
     return method == Method::Euler ? EulerPanel : RungeKuttaPanel;
 }
 
-
 std::string Sci14(float v) { return toolkit::FormatReal(v, 14, -1); }
 
 void WritePanel(Method method, float h, int n, int speed) {

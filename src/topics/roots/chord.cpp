@@ -3,8 +3,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "plot/plot.h"
 #include "platform/extended.h"
+#include "plot/plot.h"
 #include "topics/roots/method_frame.h"
 #include "topics/roots/roots.h"
 

@@ -112,10 +112,10 @@ void ShowRootFound(const MethodRun& run, float estimate, int decimals, float tes
         return;
     }
     // The loop's test failed on a value that is not a number: say where it came from.
-    const std::string why =
-        run.sawNonNumber ? "F = " + toolkit::FormatReal(run.nonNumberF, 1, -1) + " at X =" +
-                               toolkit::FormatReal(run.nonNumberX, 12, -1)
-                         : "the step gave X = " + toolkit::FormatReal(estimate, 1, -1);
+    const std::string why = run.sawNonNumber
+                                ? "F = " + toolkit::FormatReal(run.nonNumberF, 1, -1) +
+                                      " at X =" + toolkit::FormatReal(run.nonNumberX, 12, -1)
+                                : "the step gave X = " + toolkit::FormatReal(estimate, 1, -1);
     graph::DrawText(FoundCol * CharWidth, y, "No root:");
     graph::SetColour(EstimateColour);
     graph::DrawText(ReasonCol * CharWidth, y, why);

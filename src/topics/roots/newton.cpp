@@ -3,8 +3,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "platform/graph.h"
 #include "platform/extended.h"
+#include "platform/graph.h"
 #include "plot/plot.h"
 #include "toolkit/metrics.h"
 #include "toolkit/numeric.h"

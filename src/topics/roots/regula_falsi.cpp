@@ -4,8 +4,8 @@
 #include <iterator>
 #include <limits>
 
-#include "plot/plot.h"
 #include "platform/extended.h"
+#include "plot/plot.h"
 #include "toolkit/numeric.h"
 #include "topics/roots/method_frame.h"
 #include "topics/roots/roots.h"

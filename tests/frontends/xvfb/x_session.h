@@ -13,7 +13,7 @@
 namespace window_testing {
 
 class VirtualDisplay {
-  public:
+public:
     VirtualDisplay() = default;
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -23,13 +23,13 @@ class VirtualDisplay {
     bool Start(int widthPx, int heightPx, std::string& reason);
     const std::string& Name() const { return name_; }
 
-  private:
+private:
     pid_t pid_ = -1;
     std::string name_; // ":N"
 };
 
 class WindowRun {
-  public:
+public:
     explicit WindowRun(const VirtualDisplay& display) : display_(display) {}
     WindowRun(const WindowRun&) = delete;
     WindowRun& operator=(const WindowRun&) = delete;
@@ -52,7 +52,7 @@ class WindowRun {
     pid_t Pid() const { return pid_; }
     const std::string& OutputPath() const { return outputPath_; }
 
-  private:
+private:
     const VirtualDisplay& display_;
     pid_t pid_ = -1;
     unsigned long window_ = 0;

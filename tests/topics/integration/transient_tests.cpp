@@ -6,8 +6,8 @@
 
 #include "expr/expr.h"
 #include "plot/plot.h"
-#include "toolkit/metrics.h"
 #include "support/frames.h"
+#include "toolkit/metrics.h"
 #include "topics/integration/integration.h"
 
 namespace {
@@ -42,8 +42,8 @@ const Case Cases[] = {
      BiosCells(1, 80, 25), "346 383 10 \"0.00\""},
     // At X = 0, the second step's end, EXP overflows: 64 characters, more than the 60 blanks.
     {"the plot and the panel under an error message longer than the field",
-     integration::TrapezoidalRule, "X+EXP(100/(1+1E30*X*X))", -1, 1, 4, "",
-     "Argument for Exp", BiosCells(1, 64, 25), "448 380 5 \"Increase Speed +\""},
+     integration::TrapezoidalRule, "X+EXP(100/(1+1E30*X*X))", -1, 1, 4, "", "Argument for Exp",
+     BiosCells(1, 64, 25), "448 380 5 \"Increase Speed +\""},
 };
 
 TEST(RuleTransientTexts, LeaveTheCellsTheyCoveredAsTheyWere) {

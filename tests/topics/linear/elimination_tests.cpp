@@ -61,7 +61,8 @@ std::string StepScreens(int last) { return linear_scenario::StepScreens("p", las
 TEST(Elimination, SetUpAndThePivotShownExactly) {
     Solved s({{0.1f, 1, 1}, {0.05f, 1, 2}}, "screen first <Esc>");
     const std::string& first = s.Screen("first");
-    EXPECT_EQ(CellsAt(first, 1, 25, 56), "Esc Menu  (0..9,+/-) Select Speed  Current Speed is : 5 ");
+    EXPECT_EQ(CellsAt(first, 1, 25, 56),
+              "Esc Menu  (0..9,+/-) Select Speed  Current Speed is : 5 ");
     const int colours[][2] = {{1, Yellow}, {5, 0x05}, {11, Yellow}, {22, 0x05}, {36, Yellow}};
     for (const auto& [col, attr] : colours) {
         EXPECT_EQ(DumpAttr(first, col, 25), attr) << col;
@@ -114,7 +115,8 @@ TEST(Elimination, ZeroRowSwitchedCellByCell) {
     EXPECT_EQ(CellsAt(s.Screen("p10"), 29, MessageRow2, 23), "Dividing Row 1 by Pivot");
     EXPECT_EQ(CellsAt(s.Screen("p14"), 32, MessageRow2, 16), "Triangularize...");
     // Step 2 marks row 2 too; back substitution removes the marks from the bottom up.
-    EXPECT_EQ(CellsAt(s.Screen("p18"), 23, MessageRow2, 39), "Pivot : A[2,2] = 1.00000000000000E+0000");
+    EXPECT_EQ(CellsAt(s.Screen("p18"), 23, MessageRow2, 39),
+              "Pivot : A[2,2] = 1.00000000000000E+0000");
     EXPECT_EQ(CellsAt(s.Screen("p18"), 58, 14, 1), "?");
     const std::string& p22 = s.Screen("p22");
     EXPECT_EQ(CellsAt(p22, 24, MessageRow2, 33), "Substituting and Eliminating B[1]");
@@ -154,7 +156,8 @@ TEST(Elimination, EqualMagnitudesKeepTheUpperRow) {
     // 2x + y = 3, -2x + y = -1: no switch; x = 1, y = 1.
     Solved s({{2, 1, 3}, {-2, 1, -1}},
              StepScreens(3) + "\"9\" wait 100000 screen prompt \"s\" <Enter>");
-    EXPECT_EQ(CellsAt(s.Screen("p2"), 23, MessageRow2, 39), "Pivot : A[1,1] = 2.00000000000000E+0000");
+    EXPECT_EQ(CellsAt(s.Screen("p2"), 23, MessageRow2, 39),
+              "Pivot : A[1,1] = 2.00000000000000E+0000");
     EXPECT_EQ(DumpAttr(s.Screen("p2"), CellColumn(s.grid, 1), 14), Highlight);
     EXPECT_EQ(CellsAt(s.Screen("p3"), 29, MessageRow2, 23), "Dividing Row 1 by Pivot");
     EXPECT_EQ(CellsAt(s.Screen("prompt"), 47, 12, 8), "       1");

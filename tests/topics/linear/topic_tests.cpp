@@ -8,9 +8,9 @@
 #include "support/headless_run.h"
 
 namespace {
-using testing_support::CellsAt;
 using linear_scenario::StepScreens;
 using linear_scenario::Visit;
+using testing_support::CellsAt;
 using testing_support::DumpAttr;
 
 constexpr int Yellow = 0x0E;
@@ -111,7 +111,8 @@ TEST(LinearTopic, SevenEquationsSolvedToTheEnd) {
     const std::string typed = run.Dump("typed");
     ASSERT_NE(typed, "") << run.stderrText;
     for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(CellsAt(typed, 1, 5 + 2 * i, 80), SevenRow(i, rows[static_cast<std::size_t>(i - 1)]))
+        EXPECT_EQ(CellsAt(typed, 1, 5 + 2 * i, 80),
+                  SevenRow(i, rows[static_cast<std::size_t>(i - 1)]))
             << i;
     }
     // The grid fills columns 1 to 79 and rows 5 to 21.

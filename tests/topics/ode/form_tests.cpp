@@ -14,13 +14,13 @@ using testing_support::FieldAt;
 using testing_support::RowFrom;
 using testing_support::TextAtCell;
 
-constexpr int Grey = 0x70;          // black on light grey
+constexpr int Grey = 0x70; // black on light grey
 constexpr int Yellow = 0x0E;
 constexpr int Magenta = 0x05;
 constexpr int White = 0x0F;
 constexpr int LightRed = 0x0C;
 constexpr int BlinkingRed = 0x8C;
-constexpr int Highlight = 0x1C;     // light red on blue
+constexpr int Highlight = 0x1C; // light red on blue
 
 const char* const FormKeyBar = "Esc Exit  Alt-H Help  ??? Enter  ???? Next Field";
 const char* const ActionBar =
@@ -30,10 +30,11 @@ TEST(OdeForm, LayoutOnEntry) {
     const auto run = Visit("screen form");
     const std::string form = run.Dump("form");
     ASSERT_NE(form, "") << run.stderrText;
-    EXPECT_EQ(CellsAt(form, 11, 4, 57), "SOLUTIONS TO FIRST DEGREE ORDINARY DIFFERENTIAL EQUATIONS");
+    EXPECT_EQ(CellsAt(form, 11, 4, 57),
+              "SOLUTIONS TO FIRST DEGREE ORDINARY DIFFERENTIAL EQUATIONS");
     EXPECT_EQ(CellsAt(form, 68, 4, 11), std::string(11, ' '));
     EXPECT_EQ(DumpAttr(form, 11, 4), White);
-    EXPECT_EQ(CellsAt(form, 1, 1, 2), "??");        // the solid frame (block characters)
+    EXPECT_EQ(CellsAt(form, 1, 1, 2), "??"); // the solid frame (block characters)
     EXPECT_EQ(DumpAttr(form, 79, 7), 0x0A);
     EXPECT_EQ(DumpAttr(form, 80, 7), 0x00);
     struct Label {
@@ -43,7 +44,7 @@ TEST(OdeForm, LayoutOnEntry) {
         int closeCol;
     };
     const Label labels[] = {
-        {11, "F'(X,Y)", 9, 70}, {14, "X-Low", 8, 21}, {16, "X-High", 8, 21},
+        {11, "F'(X,Y)", 9, 70}, {14, "X-Low", 8, 21},        {16, "X-High", 8, 21},
         {18, "Y0", 8, 21},      {20, "# Intervals", 13, 17},
     };
     for (const Label& l : labels) {
@@ -94,9 +95,9 @@ TEST(OdeForm, CheckMessages) {
         const char* xLow;
         const char* xHigh;
         const char* intervals;
-        const char* row16;      // from column 25
+        const char* row16; // from column 25
         int row16Attr;
-        const char* row22;      // from column 1
+        const char* row22; // from column 1
         int row22Attr;
     };
     const Case cases[] = {
@@ -107,8 +108,7 @@ TEST(OdeForm, CheckMessages) {
         {"X+Y", "-0.5", "1", "0", "F'(X-Low,Y0) =  5.000E-0001", LightRed, "No Intervals",
          LightRed},
         // Both fail: the later message replaces the earlier one, leaving none of its tail.
-        {"Y", "3", "-3", "000", "F'(X-Low,Y0) =  1.000E+0000", LightRed, "No Intervals",
-         LightRed},
+        {"Y", "3", "-3", "000", "F'(X-Low,Y0) =  1.000E+0000", LightRed, "No Intervals", LightRed},
         {"1/X", "0", "1", "4", "Attempt to Divide by Zero", BlinkingRed, "", 0},
         {"LN(X)", "-1", "-2", "4", "Argument for Ln or Log <= 0", BlinkingRed, "X-Low >= X-High",
          BlinkingRed},
@@ -140,11 +140,11 @@ TEST(OdeForm, CheckMessages) {
 
 TEST(OdeForm, FieldErrorsKeepTheField) {
     struct Case {
-        const char* keys;       // from the start of the form up to the failing Enter
+        const char* keys; // from the start of the form up to the failing Enter
         int col;
         int row;
         const char* message;
-        int fieldRow;           // where the corrected text then lands
+        int fieldRow; // where the corrected text then lands
         int fieldCol;
     };
     const Case cases[] = {
@@ -161,7 +161,7 @@ TEST(OdeForm, FieldErrorsKeepTheField) {
         EXPECT_EQ(RowFrom(message, c.col, c.row), c.message) << c.keys;
         EXPECT_EQ(DumpAttr(message, c.col, c.row), LightRed) << c.keys;
         const std::string fixed = run.Dump("fixed");
-        EXPECT_EQ(RowFrom(fixed, c.col, c.row), "") << c.keys;    // gone after a second
+        EXPECT_EQ(RowFrom(fixed, c.col, c.row), "") << c.keys; // gone after a second
         EXPECT_EQ(CellsAt(fixed, c.fieldCol, c.fieldRow, 2), "3 ") << c.keys;
     }
 }
@@ -216,9 +216,9 @@ TEST(OdeForm, HelpInAFieldAndInTheActionBar) {
     EXPECT_EQ(CellsAt(back, 10, 11, 2), "Y ");
     EXPECT_EQ(DumpAttr(back, 10, 11), Grey);
     EXPECT_EQ(DumpAttr(back, 69, 11), Grey);
-    EXPECT_EQ(CellsAt(back, 9, 14, 1), " ");        // the editor's first cell: field 2 again
+    EXPECT_EQ(CellsAt(back, 9, 14, 1), " "); // the editor's first cell: field 2 again
     EXPECT_EQ(DumpAttr(back, 10, 14), Grey);
-    EXPECT_EQ(CellsAt(back, 14, 20, 1), "1");       // now the intervals text itself
+    EXPECT_EQ(CellsAt(back, 14, 20, 1), "1"); // now the intervals text itself
     EXPECT_EQ(RowFrom(back, 1, 25), FormKeyBar);
     EXPECT_EQ(CellsAt(field.Dump("next"), 9, 14, 1), "4");
 
@@ -248,7 +248,7 @@ TEST(OdeForm, MethodMenu) {
     EXPECT_EQ(RowFrom(menu, 1, 25), "Solve Using :      Euler's    Runge Kutta   Exit");
     EXPECT_EQ(DumpAttr(menu, 1, 25), White);
     EXPECT_EQ(DumpAttr(menu, 20, 25), Highlight);
-    EXPECT_EQ(DumpAttr(menu, 27, 25), Highlight);   // the trailing blank of "Euler's "
+    EXPECT_EQ(DumpAttr(menu, 27, 25), Highlight); // the trailing blank of "Euler's "
     EXPECT_EQ(DumpAttr(menu, 31, 25), Yellow);
     EXPECT_EQ(DumpAttr(menu, 45, 25), Yellow);
     // After a method the form is drawn again and the menu opens on the method just run.

@@ -20,8 +20,8 @@ using testing_support::TextAtCell;
 struct Step {
     const char* x;
     const char* y;
-    const char* first;      // F'(Xn,Yn), or K1
-    const char* second;     // K2 (Runge-Kutta)
+    const char* first;  // F'(Xn,Yn), or K1
+    const char* second; // K2 (Runge-Kutta)
 };
 
 struct Cell {
@@ -35,11 +35,11 @@ struct Panel {
     const char* abortText;
 };
 
-constexpr Panel EulerPanel = {{62, 1}, {69, 5},  {69, 7},  {61, 9},  {61, 10}, {60, 13},
-                              {0, 0},  {71, 17}, {60, 19}, "Euler",  "Abort Esc"};
-constexpr Panel RungeKuttaPanel = {{60, 1},  {69, 6},  {69, 8},  {61, 10},      {61, 11},
-                                   {61, 13}, {61, 15}, {71, 19}, {60, 22},      "Runge Kutta",
-                                   "Abort Esc "};
+constexpr Panel EulerPanel = {{62, 1}, {69, 5},  {69, 7},  {61, 9}, {61, 10},   {60, 13},
+                              {0, 0},  {71, 17}, {60, 19}, "Euler", "Abort Esc"};
+constexpr Panel RungeKuttaPanel = {{60, 1},  {69, 6},       {69, 8},     {61, 10},
+                                   {61, 11}, {61, 13},      {61, 15},    {71, 19},
+                                   {60, 22}, "Runge Kutta", "Abort Esc "};
 
 // Opens the method menu and chooses Euler's method or the Runge-Kutta method.
 std::string Choose(bool euler) { return euler ? " <Alt-D> <Enter>" : " <Alt-D> <Right> <Enter>"; }
@@ -52,29 +52,49 @@ TEST(OdeMethods, PanelOfEveryStep) {
         const char* y0;
         bool euler;
         const char* h;
-        std::vector<Step> steps;    // points 1..n+1
+        std::vector<Step> steps; // points 1..n+1
     };
     const Case cases[] = {
-        {"Y", "0", "1", "1", true, " 2.5000000E-0001",
+        {"Y",
+         "0",
+         "1",
+         "1",
+         true,
+         " 2.5000000E-0001",
          {{" 0.00000E+0000", " 1.00000E+0000", " 1.00000E+0000", nullptr},
           {" 2.50000E-0001", " 1.25000E+0000", " 1.25000E+0000", nullptr},
           {" 5.00000E-0001", " 1.56250E+0000", " 1.56250E+0000", nullptr},
           {" 7.50000E-0001", " 1.95313E+0000", " 1.95313E+0000", nullptr},
           {" 1.00000E+0000", " 2.44141E+0000", " 2.44141E+0000", nullptr}}},
-        {"Y", "0", "1", "1", false, " 2.5000000E-0001",
+        {"Y",
+         "0",
+         "1",
+         "1",
+         false,
+         " 2.5000000E-0001",
          {{" 0.00000E+0000", " 1.00000E+0000", " 2.50000E-0001", " 3.12500E-0001"},
           {" 2.50000E-0001", " 1.28125E+0000", " 3.20313E-0001", " 4.00391E-0001"},
           {" 5.00000E-0001", " 1.64160E+0000", " 4.10400E-0001", " 5.13000E-0001"},
           {" 7.50000E-0001", " 2.10330E+0000", " 5.25826E-0001", " 6.57282E-0001"},
           {" 1.00000E+0000", " 2.69486E+0000", " 6.73714E-0001", " 8.42142E-0001"}}},
         // Rises above the final value in between; the final point's K2 is the next step's.
-        {"2-X", "0", "3", "0", false, " 1.0000000E+0000",
+        {"2-X",
+         "0",
+         "3",
+         "0",
+         false,
+         " 1.0000000E+0000",
          {{" 0.00000E+0000", " 0.00000E+0000", " 2.00000E+0000", " 1.00000E+0000"},
           {" 1.00000E+0000", " 1.50000E+0000", " 1.00000E+0000", " 0.00000E+0000"},
           {" 2.00000E+0000", " 2.00000E+0000", " 0.00000E+0000", "-1.00000E+0000"},
           {" 3.00000E+0000", " 1.50000E+0000", "-1.00000E+0000", "-2.00000E+0000"}}},
         // F' is undefined at the final point: the panel keeps the value shown before.
-        {"1/(X-1)", "0", "1", "0", true, " 5.0000000E-0001",
+        {"1/(X-1)",
+         "0",
+         "1",
+         "0",
+         true,
+         " 5.0000000E-0001",
          {{" 0.00000E+0000", " 0.00000E+0000", "-1.00000E+0000", nullptr},
           {" 5.00000E-0001", "-5.00000E-0001", "-2.00000E+0000", nullptr},
           {" 1.00000E+0000", "-1.50000E+0000", "-2.00000E+0000", nullptr}}},
@@ -122,9 +142,9 @@ TEST(OdeMethods, PanelOfEveryStep) {
 
 TEST(OdeMethods, IntervalCountLimits) {
     struct Case {
-        const char* typed;      // keys in the intervals field
-        const char* shown;      // "# Intervals: " value
-        const char* lastStep;   // "At Interval: " value at the end
+        const char* typed;    // keys in the intervals field
+        const char* shown;    // "# Intervals: " value
+        const char* lastStep; // "At Interval: " value at the end
     };
     const Case cases[] = {
         {R"("999" <Enter>)", "999", "1000"},

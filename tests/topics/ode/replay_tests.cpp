@@ -52,8 +52,8 @@ protected:
 
 TEST_F(Replay, DecreasingSolutionRisesFromTheBottomToTheTop) {
     Run("-Y", true, 0, 1, 1, 4);
-    EXPECT_EQ(PixelOf(1).y, PlotHeight);                // y0 on the bottom edge
-    EXPECT_LE(PixelOf(5).y, 1);                         // the final value on the top edge
+    EXPECT_EQ(PixelOf(1).y, PlotHeight); // y0 on the bottom edge
+    EXPECT_LE(PixelOf(5).y, 1);          // the final value on the top edge
     for (int i = 1; i <= 4; ++i) {
         const Pixel a = PixelOf(i);
         const Pixel b = PixelOf(i + 1);
@@ -102,7 +102,7 @@ TEST_F(Replay, PointsOutsideTheWindowAreClippedAtThePlottingArea) {
 
 TEST_F(Replay, SolutionEndingWhereItStartedIsDrawnAcrossTheMiddle) {
     Run("0", true, 0, 1, 1, 2);
-    EXPECT_LT(plot::YMin, plot::YMax);      // widened by the plotting module
+    EXPECT_LT(plot::YMin, plot::YMax); // widened by the plotting module
     const int row = PixelOf(1).y;
     EXPECT_GT(row, PlotHeight / 4);
     EXPECT_LT(row, PlotHeight * 3 / 4);

@@ -28,14 +28,18 @@ TEST_F(OdeSolution, PointsOfBothMethods) {
         const char* formula;
         Method method;
         float xLow, xHigh, y0;
-        std::vector<float> y;   // Samples[1..n+1].Y, exact in single precision
+        std::vector<float> y; // Samples[1..n+1].Y, exact in single precision
     };
     const Case cases[] = {
         {"Y", Method::Euler, 0, 1, 1, {1, 1.25f, 1.5625f, 1.953125f, 2.4414062f}},
         {"Y", Method::RungeKutta, 0, 1, 1, {1, 1.28125f, 1.6416016f, 2.1033020f, 2.6948557f}},
         {"-Y", Method::Euler, 0, 1, 1, {1, 0.75f, 0.5625f, 0.421875f, 0.31640625f}},
-        {"-Y", Method::RungeKutta, 0, 1, 1, {1, 0.78125f, 0.6103515625f, 0.476837158203125f,
-                                             0.37252902984619140625f}},
+        {"-Y",
+         Method::RungeKutta,
+         0,
+         1,
+         1,
+         {1, 0.78125f, 0.6103515625f, 0.476837158203125f, 0.37252902984619140625f}},
         // Rises above its final value in between.
         {"2-X", Method::RungeKutta, 0, 3, 0, {0, 1.5f, 2, 1.5f}},
         {"2-X", Method::Euler, 0, 3, 0, {0, 2, 3, 3}},
@@ -55,7 +59,8 @@ TEST_F(OdeSolution, PointsOfBothMethods) {
             << c.formula << " " << NameOf(c.method);
         const float h = (c.xHigh - c.xLow) / static_cast<float>(n);
         for (int i = 1; i <= n + 1; ++i) {
-            EXPECT_EQ(plot::Samples[i].Y, c.y[i - 1]) << c.formula << " " << NameOf(c.method) << " " << i;
+            EXPECT_EQ(plot::Samples[i].Y, c.y[i - 1])
+                << c.formula << " " << NameOf(c.method) << " " << i;
             EXPECT_FLOAT_EQ(plot::Samples[i].X, c.xLow + static_cast<float>(i - 1) * h)
                 << c.formula << " " << NameOf(c.method) << " " << i;
         }
@@ -79,7 +84,7 @@ TEST_F(OdeSolution, FailureNamesTheStartOfTheFailingStep) {
     struct Case {
         Method method;
         float failX;
-        int pointsKept;     // Samples[1..pointsKept] hold the points reached
+        int pointsKept; // Samples[1..pointsKept] hold the points reached
     };
     const Case cases[] = {
         // Euler evaluates at the step's start only: the second step starts at 0.5.
@@ -100,7 +105,7 @@ TEST_F(OdeSolution, FailureNamesTheStartOfTheFailingStep) {
         EXPECT_EQ(plot::Samples[1].Y, 1.0f);
         if (c.pointsKept == 2) {
             EXPECT_EQ(plot::Samples[2].X, 0.5f);
-            EXPECT_EQ(plot::Samples[2].Y, 0.0f);    // 1 + 0.5 * (-2)
+            EXPECT_EQ(plot::Samples[2].Y, 0.0f); // 1 + 0.5 * (-2)
         } else {
             EXPECT_EQ(plot::Samples[2].X, -7.0f);
         }

@@ -94,7 +94,7 @@ TEST_F(RootMethods, StopAfterTheirStepsWithTheRoot) {
 
 TEST_F(RootMethods, BisectionNarrowsTheBracketToThePrecision) {
     const MethodResult run = RunMethod(roots::Bisection, "X^2-4", 0, 5, 0.001f, ToTheEnd);
-    EXPECT_EQ(run.estimate, 2.0001220703125f); // the 13th midpoint, 2 + 2^-13
+    EXPECT_EQ(run.estimate, 2.0001220703125f);                // the 13th midpoint, 2 + 2^-13
     EXPECT_EQ(TextAtCell(run.end, 63, 9), " 6.103516E-0004"); // Hi-Lo
     EXPECT_EQ(TextAtCell(run.end, 62, 4), " 1.0000E-0003");   // Prec
 

@@ -6,8 +6,8 @@
 
 #include "expr/expr.h"
 #include "plot/plot.h"
-#include "toolkit/metrics.h"
 #include "support/frames.h"
+#include "toolkit/metrics.h"
 #include "topics/roots/roots.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 namespace {
 using search_scenario::ItemAt;
-using testing_support::GraphicsItems;
 using search_scenario::RunSection;
 using search_scenario::Shown;
+using testing_support::GraphicsItems;
 
 const char* const ToTyping = "wait 1500 \"1\" <F1> ";
 const std::string ToRandom = "wait 1500 \"1\" <F2> ";
