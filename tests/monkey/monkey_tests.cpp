@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/script.h"
+#include "monkey/checked_run.h"
 #include "monkey/keys.h"
 #include "monkey/run.h"
 #include "monkey/shrink.h"
@@ -30,19 +30,7 @@ constexpr int PartRunKeys = 500; // random keys of each run
 constexpr int ShrinkRuns = 400;  // runs a shrink may take
 
 // A folder of the test's own, so that tests running at once keep apart.
-std::string OutDir() {
-    const char* given = std::getenv("MONKEY_OUT");
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name) {
-        c = c == '/' ? '_' : c;
-    }
-    const auto dir = (given != nullptr ? std::filesystem::path(given)
-                                       : std::filesystem::current_path() / "test-out" / "monkey") /
-                     name;
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+std::string OutDir() { return TestFolder(); }
 
 long EnvNumber(const char* name, long fallback) {
     const char* text = std::getenv(name);
@@ -162,14 +150,7 @@ TEST(MonkeyLong, DISABLED_Replay) {
     ASSERT_TRUE(file) << "cannot read " << path;
     std::ostringstream text;
     text << file.rdbuf();
-    const auto parsed = frontends::headless::ParseScript(text.str());
-    ASSERT_EQ(parsed.error, "");
-    int keys = 0;
-    for (const auto& item : parsed.items.list) {
-        using Kind = frontends::headless::ScriptItem::Kind;
-        keys += item.kind == Kind::Text ? static_cast<int>(item.length)
-                                        : (item.kind == Kind::Key || item.kind == Kind::Break);
-    }
+    const int keys = KeysIn(text.str());
     const auto seed = static_cast<unsigned>(EnvNumber("MONKEY_SEED", 1));
     const Outcome outcome = RunJob({text.str(), seed, keys, OutDir() + "/replay"});
     const std::string verdict = Verdict(outcome, keys);

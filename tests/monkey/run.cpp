@@ -121,7 +121,15 @@ void WriteReport(const Job& job, const std::string& text) {
     watchdog.join();
 
     std::ostringstream report;
-    report << "code " << code << "\nkeysRead " << host->KeysRead() << "\nscriptDone "
+    report << "screens";
+    for (const auto& [name, dump] : host->Screens()) {
+        std::ofstream(job.dir + "/screen-" + name + ".txt") << dump;
+        report << " " << name;
+    }
+    report << "\nendedClean "
+           << (!machine->graph.initialised && machine->display.mode == platform::Mode::Text &&
+               machine->exitActions.empty())
+           << "\ncode " << code << "\nkeysRead " << host->KeysRead() << "\nscriptDone "
            << host->ScriptDone() << "\ntimeMs " << host->NowMs() << "\nscrolledLines "
            << machine->overruns.scrolledLines << "\noffScreen " << machine->overruns.offScreen
            << "\nkeysBeforeMenu " << host->KeysBeforeMenu() << "\nlastKeyInMenu "
@@ -174,6 +182,14 @@ void ReadReport(const Job& job, Outcome& outcome) {
             outcome.titleFault = value;
         } else if (name == "stopped") {
             outcome.stopped = value;
+        } else if (name == "endedClean") {
+            outcome.endedClean = value == "1";
+        } else if (name == "screens") {
+            std::istringstream names(value);
+            std::string screen;
+            while (names >> screen) {
+                outcome.screens[screen] = ReadText(job.dir + "/screen-" + screen + ".txt", 1 << 20);
+            }
         }
     }
 }

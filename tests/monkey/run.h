@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,11 @@ struct Outcome {
     std::string stopped;
     int keysBeforeMenu = -1;
     bool lastKeyInMenu = false;
-    double cpuMs = 0;      // processor time of the child's run
+    double cpuMs = 0; // processor time of the child's run
+    // Graphics closed, the text screen back and no exit action left: the exit actions ran.
+    bool endedClean = false;
+    // The dumps of the script's screen items and of the final screen, by name.
+    std::map<std::string, std::string> screens;
     std::string errorText; // the start of the child's standard error
 };
 
