@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: deps build run test test-main test-sanitize bench fuzz clean format format-check
+.PHONY: deps build run test test-main test-sanitize monkey bench fuzz clean format format-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,14 +18,41 @@ run: build
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+SANITIZE_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCALVANTOR_WERROR=ON \
+	    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCALVANTOR_SANITIZE=ON
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+
 # Second leg: clang with AddressSanitizer and UndefinedBehaviorSanitizer (and the fuzz targets).
 test-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCALVANTOR_WERROR=ON \
-	    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCALVANTOR_SANITIZE=ON
+	$(SANITIZE_CONFIGURE)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The monkey under the sanitizers for KEYS random keys from SEED on, JOBS runs at a time; a
+# failing run is shrunk and saved in $(ASAN_BUILD)/monkey. With REPLAY=FILE, that key script
+# once more with the same checks (and the SEED it was saved with).
+SEED ?= 1
+KEYS ?= 100000
+REPLAY ?=
+monkey: deps
+	$(SANITIZE_CONFIGURE)
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target monkey_tests
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) MONKEY_SEED=$(SEED) MONKEY_KEYS=$(KEYS) \
+	    MONKEY_JOBS=$(JOBS) MONKEY_OUT=$(CURDIR)/$(ASAN_BUILD)/monkey \
+	    $(if $(REPLAY),MONKEY_REPLAY=$(abspath $(REPLAY))) ./monkey_tests \
+	    --gtest_also_run_disabled_tests \
+	    --gtest_filter=MonkeyLong.DISABLED_$(if $(REPLAY),Replay,ManyKeys)
+
+# The formula fuzzer for FUZZ_SECONDS on the kept corpus; new inputs go to the build tree.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	$(SANITIZE_CONFIGURE)
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target expr_fuzz script_fuzz
+	mkdir -p $(ASAN_BUILD)/fuzz/corpus
+	$(ASAN_BUILD)/expr_fuzz -max_len=80 -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(ASAN_BUILD)/fuzz/corpus fuzz/seeds fuzz/corpus/expr
 
 test: test-main test-sanitize
 
