@@ -50,24 +50,35 @@ const char* const RootForms[] = {
     "\"X*X-2\" <Enter> \"-1\" <Enter> \"3\" <Enter> \"0\" <Enter>",
     "\"5\" <Enter> \"-1\" <Enter> \"1\" <Enter> \"0.1\" <Enter>",
     "\"1/X\" <Enter> \"-1\" <Enter> \"1\" <Enter> \"0.01\" <Enter>",
-    "\"X^3-X\" <Enter> \"-2\" <Enter> \"1E30\" <Enter> \"1E-20\" <Enter>"};
+    "\"X^3-X\" <Enter> \"-2\" <Enter> \"1E30\" <Enter> \"1E-20\" <Enter>",
+    "\"X\" <Enter> \"-1E30\" <Enter> \"1E30\" <Enter> \"1E-30\" <Enter>",
+    "\"X-1\" <Enter> \"1\" <Enter> \"1.0000001\" <Enter> \"0\" <Enter>",
+    "\"EXP(X)-2\" <Enter> \"-1\" <Enter> \"88.9\" <Enter> \"0.001\" <Enter>",
+    "\"ARCTAN(X-10)\" <Enter> \"0\" <Enter> \"30\" <Enter> \"1E-6\" <Enter>"};
 const char* const IntegralForms[] = {
     "\"X^2\" <Enter> \"0\" <Enter> \"3\" <Enter> \"6\" <Enter>",
     "\"5\" <Enter> \"-1\" <Enter> \"1\" <Enter> \"4\" <Enter>",
     "\"1/X\" <Enter> \"-1\" <Enter> \"1\" <Enter> \"999\" <Enter>",
-    "\"EXP(X)\" <Enter> \"0\" <Enter> \"100\" <Enter> \"50\" <Enter>"};
+    "\"EXP(X)\" <Enter> \"0\" <Enter> \"100\" <Enter> \"50\" <Enter>",
+    "\"X\" <Enter> \"-1E30\" <Enter> \"1E30\" <Enter> \"999\" <Enter>",
+    "\"1/X\" <Enter> \"1\" <Enter> \"1\" <Enter> \"2\" <Enter>",
+    "\"EXP(X)-EXP(X)\" <Enter> \"80\" <Enter> \"88.9\" <Enter> \"7\" <Enter>"};
 const char* const DifferentialForms[] = {
     "\"X+Y\" <Enter> \"0\" <Enter> \"1\" <Enter> \"1\" <Enter> \"10\" <Enter>",
     "\"0\" <Enter> \"0\" <Enter> \"5\" <Enter> \"2\" <Enter> \"20\" <Enter>",
     "\"Y*Y\" <Enter> \"0\" <Enter> \"10\" <Enter> \"1\" <Enter> \"100\" <Enter>",
-    "\"-Y\" <Enter> \"0\" <Enter> \"1E30\" <Enter> \"1\" <Enter> \"999\" <Enter>"};
+    "\"-Y\" <Enter> \"0\" <Enter> \"1E30\" <Enter> \"1\" <Enter> \"999\" <Enter>",
+    "\"X*1E36\" <Enter> \"-1\" <Enter> \"1\" <Enter> \"0\" <Enter> \"2\" <Enter>",
+    "\"Y\" <Enter> \"0\" <Enter> \"88\" <Enter> \"3E38\" <Enter> \"5\" <Enter>",
+    "\"EXP(X)+Y\" <Enter> \"0\" <Enter> \"88.9\" <Enter> \"1\" <Enter> \"4\" <Enter>"};
 const char* const FormulaActions[] = {
     "<Alt-R> <Enter>", "<Alt-I> <Enter>", "<Alt-D> <Enter>", "<Alt-R> <Right> <Enter>",
     "<Alt-I> <Right> <Right> <Enter>", "<Alt-D> <Right> <Enter>", "<Alt-R> <Left> <Enter>",
     "<Alt-P>", "<Alt-C>", "<Alt-H>", "\"9\"", "\"0\"", "\"+\"", "\"-\""};
 const char* const Systems[] = {
     "\"2\" <Enter> \"1\" <Enter> \"2\" <Enter> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter> \"6\" <Esc>",
-    "\"3\" <Enter>", "\"7\" <Enter>", "\"2\" <Enter>",
+    "\"3\" <Enter>", "\"7\" <Enter>", "\"2\" <Enter>", "\"1E38\" <Enter> \"3E38\" <Enter>",
+    "\"0\" <Enter> \"0\" <Enter> \"0\" <Enter>", "\"-1E-38\" <Enter> \"1E-30\" <Enter>",
     "<Right> <Enter>", "<Right> <Right> <Enter>", "<Left> <Enter>"};
 const char* const SortEntries[] = {
     "\"16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1\" <Enter>", "\"5\" <Enter>", "\"x\" <Enter>",
@@ -79,10 +90,16 @@ const char* const SeriesValues[] = {"\"2.5\" <Enter> \"5\" <Enter>",
                                     "\"88.9\" <Enter> \"30\" <Enter>",
                                     "\"1E40\" <Enter>",
                                     "\"0\" <Enter> \"3\" <Enter>",
+                                    "\"89\" <Enter> \"99\" <Enter>",
+                                    "\"-89\" <Enter> \"99\" <Enter>",
+                                    "\"3E38\" <Enter> \"0\" <Enter>",
+                                    "\"1E-38\" <Enter> \"50\" <Enter>",
                                     "<Alt-S>", "<Alt-S> \"0\"", "<Alt-C>", "<Alt-H>"};
 const char* const Words[] = {"\"Zebra\" <Enter>", "\"a\" <Enter>",
                              "\"abcdefghijklmnopqrstuvwxyz\" <Enter>", "\"w\" <Enter>",
-                             "\"Apple Pie\" <Enter>", "<Enter>", "\"ZZZZ\"", "\"m\""};
+                             "\"Apple Pie\" <Enter>", "<Enter>", "\"ZZZZ\"", "\"m\"",
+                             "\"abcdefghijklmnopqrstuvwxyz0123456789\" <Enter>", "\"  \" <Enter>",
+                             "\"\\\\\\\"#\" <Enter>"};
 // clang-format on
 
 struct Group {
@@ -154,7 +171,10 @@ void AppendItems(std::vector<std::string>& items, const std::string& text) {
         }
         std::size_t end = pos + 1;
         if (text[pos] == '"') {
-            end = text.find('"', pos + 1) + 1;
+            while (end < text.size() && text[end] != '"') {
+                end += text[end] == '\\' ? 2 : 1;
+            }
+            ++end;
         } else if (text.compare(pos, 5, "wait ") == 0) {
             end = text.find(' ', pos + 5);
         } else {
@@ -173,7 +193,13 @@ int KeysOf(const std::string& item) {
         return 0;
     }
     if (item.front() == '"') {
-        return static_cast<int>(item.size()) - 2;
+        // One key a character between the quotes, \" and \\ one character each.
+        int keys = 0;
+        for (std::size_t i = 1; i + 1 < item.size(); ++i) {
+            i += item[i] == '\\' ? 1 : 0;
+            ++keys;
+        }
+        return keys;
     }
     return 1;
 }
