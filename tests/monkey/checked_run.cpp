@@ -47,4 +47,18 @@ Outcome CheckedRun(const std::string& what, const std::string& script, unsigned 
     return outcome;
 }
 
+void ExpectShown(const std::vector<ShownCase>& cases) {
+    for (const ShownCase& c : cases) {
+        const Outcome run = CheckedRun(c.what, c.keys);
+        const auto screen = run.screens.find("shown");
+        const std::string dump = screen == run.screens.end() ? "" : screen->second;
+        for (const std::string& text : c.shown) {
+            EXPECT_NE(dump.find(text), std::string::npos) << c.what << ": " << text << "\n" << dump;
+        }
+        for (const std::string& text : c.absent) {
+            EXPECT_EQ(dump.find(text), std::string::npos) << c.what << ": " << text << "\n" << dump;
+        }
+    }
+}
+
 } // namespace monkey

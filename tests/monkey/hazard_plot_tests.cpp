@@ -9,7 +9,6 @@
 #include "monkey/checked_run.h"
 
 namespace {
-using monkey::CheckedRun;
 
 const std::string Roots = "<Enter> ";
 const std::string Integration = "<Down> <Enter> ";
@@ -18,12 +17,7 @@ const std::string Differential = "<Down> <Down> <Enter> ";
 const std::string ToTheEnd = "wait 100000 screen shown";
 
 TEST(EmptyRangesAndFarPoints, PlotAndRunToTheirEnd) {
-    struct Case {
-        const char* what;
-        std::string keys;               // ending with a screen named shown
-        std::vector<std::string> shown; // texts the screen shows
-    };
-    const Case cases[] = {
+    monkey::ExpectShown({
         // A flat range is widened by half its value each way: labels from 7.50 down to 2.50.
         {"constant root plot",
          Roots + "\"5\" <Enter> \"0\" <Enter> \"1\" <Enter> \"0.1\" <Enter> <Alt-P> wait 5000 "
@@ -73,14 +67,7 @@ TEST(EmptyRangesAndFarPoints, PlotAndRunToTheirEnd) {
              "<Right> <Enter> " +
              ToTheEnd,
          {"REGULA FALSI", "Press any key to return..."}},
-    };
-    for (const Case& c : cases) {
-        const auto run = CheckedRun(c.what, c.keys);
-        const std::string dump = run.screens.count("shown") ? run.screens.at("shown") : "";
-        for (const std::string& text : c.shown) {
-            EXPECT_NE(dump.find(text), std::string::npos) << c.what << ": " << text << "\n" << dump;
-        }
-    }
+    });
 }
 
 } // namespace

@@ -91,13 +91,7 @@ std::string DifferentialForm(const std::string& formula) {
 const std::string ToTheEnd = "wait 120000 screen shown";
 
 TEST(InfiniteAndUndefinedValues, EveryScreenThatShowsAValueShowsThem) {
-    struct Case {
-        const char* what;
-        std::string keys;                // ending with a screen named shown
-        std::vector<std::string> shown;  // texts the screen shows
-        std::vector<std::string> absent; // and texts it must not show
-    };
-    const Case cases[] = {
+    monkey::ExpectShown({
         {"roots form, infinite",
          RootForm(Infinite) + "wait 10 screen shown",
          {"F(X-High) =          INF", "Alt-R Find Root"},
@@ -163,17 +157,7 @@ TEST(InfiniteAndUndefinedValues, EveryScreenThatShowsAValueShowsThem) {
          DifferentialForm("\"EXP(X)-EXP(X)+Y\"") + "<Alt-D> <Right> <Enter> " + ToTheEnd,
          {"K1 : ", "           NAN"},
          {}},
-    };
-    for (const Case& c : cases) {
-        const auto run = CheckedRun(c.what, c.keys);
-        const std::string dump = run.screens.count("shown") ? run.screens.at("shown") : "";
-        for (const std::string& text : c.shown) {
-            EXPECT_NE(dump.find(text), std::string::npos) << c.what << ": " << text << "\n" << dump;
-        }
-        for (const std::string& text : c.absent) {
-            EXPECT_EQ(dump.find(text), std::string::npos) << c.what << ": " << text << "\n" << dump;
-        }
-    }
+    });
 }
 
 } // namespace
