@@ -43,7 +43,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Real time without a key request or a clock advance after which the child counts as spinning.
-constexpr int SpinLimitMs = 5000;
+constexpr int SpinLimitMs = 10000;
 // The parent's last resort: a child still running after this much real time, plus a little
 // for each key, is killed.
 constexpr int BaseLimitMs = 30000;
