@@ -80,14 +80,16 @@ float Bisection(float xLow, float xHigh, float precision) {
         if (PauseStep(run)) {
             return EndMethod(mid);
         }
-        // A midpoint whose value is not a number has no sign to choose a half by: the run
-        // stops there and says so.
         if (std::isnan(fMid)) {
+            // A midpoint whose value is not a number has no sign to choose a half by: the
+            // run stops there with its bracket as it was, and says so.
             run.nonNumberX = mid;
             run.nonNumberF = fMid;
             stopped = fMid;
+            ShowBisectionValues(low, high, width, run);
+            break;
         }
-        run.going = previous != mid && fMid != 0 && !std::isnan(fMid);
+        run.going = previous != mid && fMid != 0;
         char letter = 'L';
         if (plot::SameSign(direction, fMid)) {
             high = mid;
