@@ -5,8 +5,8 @@ ASAN_BUILD ?= build-asan
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
 
-.PHONY: deps build run test test-main test-sanitize bench fuzz clean format format-check \
-	web-deps web serve-web test-web web-figures
+.PHONY: deps build run test test-main test-sanitize monkey bench fuzz clean format \
+	format-check web-deps web serve-web test-web web-figures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,14 +33,41 @@ install: build
 package: build
 	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct 2>/dev/null || date +%s) cpack
 
+SANITIZE_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCALVANTOR_WERROR=ON \
+	    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCALVANTOR_SANITIZE=ON
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+
 # Second leg: clang with AddressSanitizer and UndefinedBehaviorSanitizer (and the fuzz targets).
 test-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCALVANTOR_WERROR=ON \
-	    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCALVANTOR_SANITIZE=ON
+	$(SANITIZE_CONFIGURE)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The monkey under the sanitizers for KEYS random keys from SEED on, JOBS runs at a time; a
+# failing run is shrunk and saved in $(ASAN_BUILD)/monkey. With REPLAY=FILE, that key script
+# once more with the same checks (and the SEED it was saved with).
+SEED ?= 1
+KEYS ?= 100000
+REPLAY ?=
+monkey: deps
+	$(SANITIZE_CONFIGURE)
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target monkey_tests
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) MONKEY_SEED=$(SEED) MONKEY_KEYS=$(KEYS) \
+	    MONKEY_JOBS=$(JOBS) MONKEY_OUT=$(CURDIR)/$(ASAN_BUILD)/monkey \
+	    $(if $(REPLAY),MONKEY_REPLAY=$(abspath $(REPLAY))) ./monkey_tests \
+	    --gtest_also_run_disabled_tests \
+	    --gtest_filter=MonkeyLong.DISABLED_$(if $(REPLAY),Replay,ManyKeys)
+
+# The formula fuzzer for FUZZ_SECONDS on the kept corpus; new inputs go to the build tree.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	$(SANITIZE_CONFIGURE)
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target expr_fuzz script_fuzz
+	mkdir -p $(ASAN_BUILD)/fuzz/corpus
+	$(ASAN_BUILD)/expr_fuzz -max_len=80 -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(ASAN_BUILD)/fuzz/corpus fuzz/seeds fuzz/corpus/expr
 
 # The browser version: the page in $(WEB_BUILD)/site, the headless host for node in
 # $(WEB_BUILD)/node (Debian's Emscripten; nothing is downloaded).

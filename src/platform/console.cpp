@@ -29,6 +29,8 @@ void NewLine() {
     if (row > state.windowBottom - 1) {
         screen::ScrollCells(state.windowLeft - 1, state.windowTop - 1, state.windowRight - 1,
                             state.windowBottom - 1, 1, state.attr);
+        // In a window of one row nothing moves: the row is only cleared.
+        Pc().overruns.scrolledLines += state.windowBottom > state.windowTop ? 1 : 0;
         row = state.windowBottom - 1;
     }
     Place(Col(), row);

@@ -29,6 +29,7 @@ std::int64_t RoundedRoot(std::int64_t n) {
 } // namespace
 
 void PutPixel(int x, int y, int colour) {
+    raster::NoteReach(ScreenX(x), ScreenY(y), ScreenX(x), ScreenY(y));
     raster::Plot(ScreenX(x), ScreenY(y), colour, raster::ClipBox());
     Touch();
 }
@@ -44,6 +45,7 @@ int GetPixel(int x, int y) {
 
 void DrawLine(int x1, int y1, int x2, int y2) {
     const GraphState& g = Pc().graph;
+    raster::NoteReach(ScreenX(x1), ScreenY(y1), ScreenX(x2), ScreenY(y2));
     raster::Line(ScreenX(x1), ScreenY(y1), ScreenX(x2), ScreenY(y2), g.colour,
                  raster::DashPattern(g.lineStyle), g.thickness, raster::ClipBox());
     Touch();
@@ -63,6 +65,8 @@ void DrawCircle(int x, int y, int radius) {
     if (radius < 0) {
         return;
     }
+    raster::NoteReach(ScreenX(x) - radius, ScreenY(y) - radius, ScreenX(x) + radius,
+                      ScreenY(y) + radius);
     const raster::Box clip = raster::ClipBox();
     if (raster::IsEmpty(clip)) {
         return;

@@ -86,6 +86,7 @@ void FillPolygon(const int* xy, int n) {
         top = std::min(top, ScreenY(xy[2 * i + 1]));
         bottom = std::max(bottom, ScreenY(xy[2 * i + 1]));
     }
+    raster::NoteReach(left, top, right, bottom);
     const raster::Box box = raster::Intersect(left, top, right, bottom, raster::ClipBox());
     if (!raster::IsEmpty(box)) {
         FillInterior(xy, n, box);

@@ -60,6 +60,16 @@ Box Intersect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2
 
 bool IsEmpty(const Box& box) { return box.left > box.right || box.top > box.bottom; }
 
+void NoteReach(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, bool text) {
+    if (Pc().graph.clip && !text) {
+        return;
+    }
+    if (std::min(x1, x2) < 0 || std::min(y1, y2) < 0 || std::max(x1, x2) >= GraphWidth ||
+        std::max(y1, y2) >= GraphHeight) {
+        NoteOffScreen();
+    }
+}
+
 std::uint16_t DashPattern(LineStyle style) {
     switch (style) {
     case LineStyle::Dotted:

@@ -20,6 +20,10 @@ Box ViewportBox();
 // The part of a rectangle (any order of corners) inside clip; may be empty.
 Box Intersect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, const Box& clip);
 bool IsEmpty(const Box& box);
+// Counts a drawing whose screen extent (any order of corners) passes the screen's edges while
+// no clipping viewport holds it; a text counts whatever the clipping (Machine::overruns).
+void NoteReach(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+               bool text = false);
 
 // Line dash patterns: bit 15 is the first pixel of each run of 16 along the line.
 std::uint16_t DashPattern(LineStyle style);

@@ -92,6 +92,12 @@ void DrawText(int x, int y, std::string_view text) {
     }
     const std::int64_t left = std::int64_t{g.vpLeft} + x;
     const std::int64_t top = std::int64_t{g.vpTop} + y;
+    // The box ends with the last character that is not a blank.
+    const std::size_t inked = text.find_last_not_of(' ');
+    const int inkWidth = inked == std::string_view::npos ? 0 : TextWidth(text.substr(0, inked + 1));
+    if (inkWidth > 0) {
+        raster::NoteReach(left, top, left + inkWidth - 1, top + height - 1, true);
+    }
     const raster::Box clip = raster::ClipBox();
     if (raster::IsEmpty(raster::Intersect(left, top, left + width - 1, top + height - 1, clip))) {
         return; // nothing of it can show, so the dumps do not list it either
@@ -99,9 +105,6 @@ void DrawText(int x, int y, std::string_view text) {
     // The box meets the screen, so its corners fit in an int.
     const int sx = static_cast<int>(left);
     const int sy = static_cast<int>(top);
-    // The box ends with the last character that is not a blank.
-    const std::size_t inked = text.find_last_not_of(' ');
-    const int inkWidth = inked == std::string_view::npos ? 0 : TextWidth(text.substr(0, inked + 1));
     TextItem item;
     item.x = sx;
     item.y = sy;

@@ -29,6 +29,8 @@ Host& CurrentHost() {
 
 void Touch() { ++Pc().display.version; }
 
+void NoteOffScreen() { ++Pc().overruns.offScreen; }
+
 void PresentIfChanged() {
     const Display& display = Pc().display;
     if (display.version != presentedVersion) {

@@ -57,6 +57,14 @@ struct KeyboardState {
     int count = 0;
 };
 
+// What tests watch for and a program should never do: lines the console scrolled up (the
+// picture moves), and drawing that reached past the screen's edges without a clipping viewport
+// (texts and cells off the screen, and unclipped pixels, lines and fills beyond its edges).
+struct Overruns {
+    std::uint64_t scrolledLines = 0;
+    std::uint64_t offScreen = 0;
+};
+
 struct Machine {
     Display display;
     ConsoleState console;
@@ -64,6 +72,7 @@ struct Machine {
     KeyboardState keyboard;
     std::uint32_t randomState = 1;
     std::vector<std::function<void()>> exitActions; // run last-registered first
+    Overruns overruns;
 };
 
 // Attaches the machine and its host for the platform calls that follow; both outlive the run.
@@ -72,6 +81,8 @@ Machine& Pc();
 Host& CurrentHost();
 // Marks the display changed (so the host presents it at the next wait).
 void Touch();
+// Counts a write or drawing that reached past the screen's edges (Overruns::offScreen).
+void NoteOffScreen();
 // Hands the display to the host if it changed; the platform calls it at every wait.
 void PresentIfChanged();
 

@@ -47,10 +47,17 @@ int RowLimit() { return Graphics() ? BiosRows : TextRows; }
 
 void PutRun(int col, int row, std::string_view text, std::uint8_t attr) {
     Display& display = Pc().display;
-    if (row < 0 || row >= RowLimit() || col < 0 || col >= TextCols || text.empty()) {
+    if (text.empty()) {
+        return;
+    }
+    if (row < 0 || row >= RowLimit() || col < 0 || col >= TextCols) {
+        NoteOffScreen();
         return;
     }
     const int count = std::min<int>(static_cast<int>(text.size()), TextCols - col);
+    if (count < static_cast<int>(text.size())) {
+        NoteOffScreen();
+    }
     if (Graphics()) {
         TextItem item;
         item.x = col * CellWidth;

@@ -1,5 +1,6 @@
 // The plot frame, the axis with its ticks and labels, the curve, and the marks, labels,
 // construction lines and shaded strips the animations draw over it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,9 +19,36 @@ using toolkit::CharWidth;
 using toolkit::PlotHeight;
 using toolkit::PlotWidth;
 
+namespace {
+// Runs draw clipped at the plotting area when the caller left the whole screen unclipped (as
+// ClearGraphRows does after each panel value), then gives that viewport back: a mark or line
+// at a point on or beyond the plot's edge never runs over the panel or off the screen.
+template <typename Draw> void ClippedToPlot(Draw draw) {
+    const platform::GraphState& g = platform::Pc().graph;
+    if (g.clip || g.vpLeft != 0 || g.vpTop != 0) {
+        draw();
+        return;
+    }
+    const int right = g.vpRight;
+    const int bottom = g.vpBottom;
+    graph::SetViewport(0, 0, PlotWidth + CharWidth, PlotHeight + CharHeight, true);
+    draw();
+    graph::SetViewport(0, 0, right, bottom, false);
+}
+} // namespace
+
 void DrawPlotFrame() {
     graph::SetColour(10);
     graph::DrawRect(0, 0, PlotWidth, PlotHeight);
+}
+
+std::string RealThatFits(float value, int width, int decimals, int left) {
+    constexpr int GlyphWidth = 8;
+    std::string text = toolkit::FormatReal(value, width, decimals);
+    if (left + GlyphWidth * static_cast<int>(text.size()) > graph::MaxX() + 1) {
+        text = toolkit::FormatReal(value, 12, -1);
+    }
+    return text;
 }
 
 void DrawAxes() {
@@ -42,8 +70,8 @@ void DrawAxes() {
     for (int k = 0; k <= 5; ++k) {
         const float xLabel = static_cast<float>(XLeft + static_cast<platform::Extended>(k) * dx);
         const float yLabel = static_cast<float>(YMax - static_cast<platform::Extended>(k) * dy);
-        graph::DrawText(k * stepX + 1, labelRow, toolkit::FormatReal(xLabel, 4, 2));
-        graph::DrawText(PlotWidth + 7, k * stepY + 3, toolkit::FormatReal(yLabel, 4, 2));
+        graph::DrawText(k * stepX + 1, labelRow, RealThatFits(xLabel, 4, 2, k * stepX + 1));
+        graph::DrawText(PlotWidth + 7, k * stepY + 3, RealThatFits(yLabel, 4, 2, PlotWidth + 7));
         graph::DrawLine(k * stepX, PlotHeight, k * stepX, PlotHeight + 5);
         graph::DrawLine(PlotWidth, k * stepY, PlotWidth + 5, k * stepY);
     }
@@ -75,7 +103,7 @@ void MarkPoint(float x, float y) {
     std::int16_t px = 0;
     std::int16_t py = 0;
     WorldToScreen(x, y, px, py);
-    graph::DrawCircle(px, py, 4);
+    ClippedToPlot([&] { graph::DrawCircle(px, py, 4); });
 }
 
 void LabelPoint(float x, float y, float side, char letter) {
@@ -83,7 +111,13 @@ void LabelPoint(float x, float y, float side, char letter) {
     std::int16_t py = 0;
     WorldToScreen(x, y, px, py);
     const int row = side > 0 ? py + 7 : py - 11;
-    graph::DrawText(px - 4, row, std::string(1, letter));
+    // A point on the plot's left or top edge would put half its letter off the screen: the
+    // letter moves just inside instead.
+    constexpr int LetterSize = 8;
+    ClippedToPlot([&] {
+        graph::DrawText(std::clamp(px - 4, 0, graph::MaxX() + 1 - LetterSize),
+                        std::clamp(row, 0, graph::MaxY() + 1 - LetterSize), std::string(1, letter));
+    });
 }
 
 void DrawWorldLine(float x1, float y1, float x2, float y2, int style) {
@@ -94,7 +128,7 @@ void DrawWorldLine(float x1, float y1, float x2, float y2, int style) {
     std::int16_t p2y = 0;
     WorldToScreen(x1, y1, p1x, p1y);
     WorldToScreen(x2, y2, p2x, p2y);
-    graph::DrawLine(p1x, p1y, p2x, p2y);
+    ClippedToPlot([&] { graph::DrawLine(p1x, p1y, p2x, p2y); });
     graph::SetLineStyle(platform::LineStyle::Solid, 1);
 }
 

@@ -7,7 +7,10 @@
 namespace plot {
 
 void CellText(Cell at, std::string_view text) {
-    platform::graph::DrawText(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight, text);
+    // A long formula would run off the right edge: only what fits on the screen is written.
+    const int room = platform::TextCols - at.col;
+    platform::graph::DrawText(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight,
+                              text.substr(0, static_cast<std::size_t>(room < 0 ? 0 : room)));
 }
 
 void CellValue(Cell at, std::string_view text) {

@@ -26,7 +26,7 @@ constexpr int PanelFormulaColour = platform::colours::Yellow;
 constexpr int PanelValueColour = platform::colours::Green;
 constexpr int SamplingTitleColour = platform::colours::LightCyan;
 
-// Text at the cell in the current colour.
+// Text at the cell in the current colour, as much of it as fits left of the screen's edge.
 void CellText(Cell at, std::string_view text);
 // Clears the strip from one cell left of the value to the right edge (the whole screen is the
 // viewport afterwards), then writes text in the value colour.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace plot {
 
@@ -34,6 +35,10 @@ void ComputeYRange();
 void WorldToScreen(float x, float y, std::int16_t& px, std::int16_t& py);
 void DrawPlotFrame();
 void DrawAxes();
+// value as FormatReal(value, width, decimals) writes it, or in the scientific form with four
+// digits where that text, written from pixel left in the default font, would run past the
+// screen's right edge (a huge value in the fixed form).
+std::string RealThatFits(float value, int width, int decimals, int left);
 void DrawCurve(int n, bool withCurve);
 // rows[i] := pixel row of Samples[i].Y for i = 1..n; NoRow for a sample that is not a number.
 constexpr std::int16_t NoRow = INT16_MIN;

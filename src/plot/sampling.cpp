@@ -34,7 +34,8 @@ void SampleFunction(float a, float b, int n, SampleArray& samples, int& err) {
         toolkit::ClearGraphRows(38 * CharWidth, 21 * CharHeight);
         graph::SetColour(5);
         graph::DrawText(38 * CharWidth, 21 * CharHeight, toolkit::FormatInt(i, 4));
-        graph::DrawText(43 * CharWidth, 21 * CharHeight, toolkit::FormatReal(samples[i].Y, 10, 2));
+        graph::DrawText(43 * CharWidth, 21 * CharHeight,
+                        RealThatFits(samples[i].Y, 10, 2, 43 * CharWidth));
         if (err != 0) {
             const std::string message = std::string(expr::ExprErrorText(err)) +
                                         " at X =" + toolkit::FormatReal(samples[i].X, 12, -1);

@@ -3,6 +3,7 @@
 
 #include "platform/bios.h"
 #include "platform/display.h"
+#include "platform/machine.h"
 #include "toolkit/screen.h"
 
 namespace toolkit {
@@ -25,6 +26,7 @@ enum Part { TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left
 
 void PutCharAttr(int col, int row, int attr, unsigned char ch) {
     if (col < 1 || col > platform::TextCols || row < 1 || row > platform::TextRows) {
+        platform::NoteOffScreen();
         return;
     }
     platform::bios::SetCursor(col, row);

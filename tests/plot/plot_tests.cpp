@@ -6,6 +6,7 @@
 
 #include "expr/expr.h"
 #include "platform/graph.h"
+#include "plot/panel.h"
 #include "plot/plot.h"
 #include "support/dump_reader.h"
 #include "support/graphics_fixture.h"
@@ -63,6 +64,26 @@ TEST_F(PlotTest, SineOverOneTurn) {
     // The frame.
     EXPECT_EQ(pc_->Pixel(0, 0), 10);
     EXPECT_EQ(pc_->Pixel(339, 384), 10);
+}
+
+TEST_F(PlotTest, TickLabelsTooLongForTheScreenTakeTheScientificForm) {
+    // The fixed forms of these labels, 39 characters long, would run past the right edge.
+    Sample("X", 0, 3E35f);
+    graph::ClearDevice();
+    plot::DrawCurve(339, true);
+    const int labelRow = (384 / 19 + 1) * 19 + 6;
+    EXPECT_EQ(TextAt(346, 3), " 3.000E+0035");
+    EXPECT_EQ(TextAt(5 * 67 + 1, labelRow), " 3.000E+0035");
+    EXPECT_EQ(TextAt(67 + 1, labelRow).size(), 38u) << "the fixed form fits";
+    EXPECT_EQ(platform::Pc().overruns.offScreen, 0u);
+}
+
+TEST_F(PlotTest, APanelTextStopsAtTheScreensEdge) {
+    // A formula of the field's 60 characters on a panel from column 56: 24 of them fit.
+    const std::string formula(60, 'X');
+    plot::CellText({56, 2}, formula);
+    EXPECT_EQ(TextAt(56 * 8, 2 * 19), std::string(24, 'X'));
+    EXPECT_EQ(platform::Pc().overruns.offScreen, 0u);
 }
 
 TEST_F(PlotTest, PositiveFunctionHasNoAxisLineAndMirroredRangeReadsBackwards) {
@@ -177,6 +198,12 @@ TEST_F(PlotTest, LabelsSitBelowOrAboveThePoint) {
     EXPECT_EQ(TextAt(97, 284 + 7), "L");
     EXPECT_EQ(TextAt(197, 284 - 11), "H");
     EXPECT_EQ(TextAt(297, 284 - 11), "M");
+    // On the left and the top edge the letter moves just inside the screen, whole.
+    plot::LabelPoint(0, 0, 1, 'E');
+    plot::LabelPoint(200, 384, -1, 'T');
+    EXPECT_EQ(TextAt(0, 384 + 7), "E");
+    EXPECT_EQ(TextAt(197, 0), "T");
+    EXPECT_EQ(platform::Pc().overruns.offScreen, 0u);
 }
 
 TEST_F(PlotTest, ShadedStripStaysInsideTheFrameAndFreesTheViewport) {

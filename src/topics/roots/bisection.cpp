@@ -61,6 +61,7 @@ float Bisection(float xLow, float xHigh, float precision) {
     // A midpoint with the sign of the chord's slope lies beyond the root and becomes High.
     const float direction = toolkit::Slope(xLow, fLow, xHigh, fHigh);
     float mid = xHigh;
+    float stopped = 0; // the value without a sign the run stopped on
     if (!OpenMethodScreen(BisectionLayout, xLow, xHigh, precision, run)) {
         return EndMethod(mid);
     }
@@ -79,6 +80,15 @@ float Bisection(float xLow, float xHigh, float precision) {
         if (PauseStep(run)) {
             return EndMethod(mid);
         }
+        if (std::isnan(fMid)) {
+            // A midpoint whose value is not a number has no sign to choose a half by: the
+            // run stops there with its bracket as it was, and says so.
+            run.nonNumberX = mid;
+            run.nonNumberF = fMid;
+            stopped = fMid;
+            ShowBisectionValues(low, high, width, run);
+            break;
+        }
         run.going = previous != mid && fMid != 0;
         char letter = 'L';
         if (plot::SameSign(direction, fMid)) {
@@ -93,7 +103,7 @@ float Bisection(float xLow, float xHigh, float precision) {
     }
 
     platform::graph::SetTextFont(platform::TextFont::Default, 1);
-    ShowRootFound(run, mid, 5, width);
+    ShowRootFound(run, mid, 5, std::isnan(stopped) ? stopped : width);
     platform::console::Delay(1000);
     return EndMethod(mid);
 }

@@ -1,4 +1,5 @@
 // The check of the form's input: F at the two ends of the interval and their signs.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -45,12 +46,17 @@ void ValidateRootInput(RootInput& input) {
         toolkit::ShowMessage(1, 20, colours::Black, Blinking, 0, "X-Low >= X-High");
     }
     const bool sameSign = plot::SameSign(input.FLow, input.FHigh);
-    input.CanSolve = !sameSign && input.Valid && input.FLow != 0 && input.FHigh != 0;
+    // A value that is not a number has no sign, so the ends bracket no root.
+    const bool signless = std::isnan(input.FLow) || std::isnan(input.FHigh);
+    input.CanSolve = !sameSign && !signless && input.Valid && input.FLow != 0 && input.FHigh != 0;
     // Only a check that otherwise passed tells about the signs: with equal ends F is always
     // of one sign, and after a failed evaluation one of the two values is stale.
     if (sameSign && input.Valid) {
         toolkit::ShowMessage(1, 20, colours::Black, Steady, 0,
                              "F(X-Low) and F(X-High) have the same sign.");
+    } else if (signless && input.Valid) {
+        toolkit::ShowMessage(1, 20, colours::Black, Steady, 0,
+                             "F(X-Low) or F(X-High) is not a number.");
     }
     toolkit::ClearLineFrom(1, 25);
 }

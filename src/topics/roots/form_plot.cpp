@@ -4,6 +4,7 @@
 #include "expr/expr.h"
 #include "platform/colours.h"
 #include "platform/graph.h"
+#include "plot/panel.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
 #include "toolkit/metrics.h"
@@ -25,7 +26,7 @@ void PlotRootFunction(float xLow, float xHigh) {
         graph::SetColour(colours::LightMagenta);
         graph::DrawText(32 * CharWidth, 8 * CharHeight, "Plotting");
         graph::SetColour(colours::Yellow);
-        graph::DrawText(32 * CharWidth, 11 * CharHeight, expr::FormulaText);
+        plot::CellText({32, 11}, expr::FormulaText);
         int err = 0;
         plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
         Plotted = err == 0;
@@ -36,7 +37,7 @@ void PlotRootFunction(float xLow, float xHigh) {
         graph::SetColour(colours::LightMagenta);
         graph::DrawText(56 * CharWidth, 9 * CharHeight, "Plotting");
         graph::SetColour(colours::Yellow);
-        graph::DrawText(56 * CharWidth, 11 * CharHeight, expr::FormulaText);
+        plot::CellText({56, 11}, expr::FormulaText);
         plot::DrawCurve(toolkit::PlotWidth, true);
     }
     toolkit::WaitAnyKey(29, (graph::MaxY() - CharHeight) / CharHeight, colours::Black,

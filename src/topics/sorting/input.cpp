@@ -56,6 +56,9 @@ void EnterSortValues(SortSession& session) {
     graph::SetColour(colours::LightBlue);
     plot::CellText({4, 4}, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40");
     graph::SetColour(colours::Magenta);
+    // The console echoes the typed lines in a window of the top row only: moving down a line
+    // per entry, it would scroll the whole screen up after the 25th.
+    console::SetWindow(1, 1, platform::TextCols, 1);
     int count = 0;
     while (count < SlotCount) {
         toolkit::ClearGraphRows(15 * w, 6 * h);
@@ -71,6 +74,7 @@ void EnterSortValues(SortSession& session) {
         plot::CellText({3, count + 6}, toolkit::FormatInt(*number, 0));
         toolkit::ClearGraphRows(4 * w, 6 * h);
     }
+    console::SetWindow(1, 1, platform::TextCols, platform::TextRows);
     graph::ClearDevice();
     // Words typed beyond the sixteenth value and keys typed ahead go; the next run asks anew.
     console::DiscardNumberInput();

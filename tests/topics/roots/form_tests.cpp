@@ -105,6 +105,10 @@ TEST(RootFormCheck, ShowsTheEndsAndOffersTheActions) {
          LightRed, BlinkingLightRed, false, false},
         {"LN(X)", "0", "5", "Argument for Ln or Log <= 0", "F(X-High) =  1.609E+0000", "",
          BlinkingLightRed, 0, false, false},
+        // A value that is not a number has no sign: the ends bracket no root.
+        {"X*(EXP(X)-EXP(X)+1)", "-1", "88.9", "F(X-Low)  = -1.000E+0000",
+         "F(X-High) =          NAN", "F(X-Low) or F(X-High) is not a number.", LightRed, LightRed,
+         true, false},
     };
     for (const Case& c : cases) {
         const std::string what = c.formula + " on " + c.low + ".." + c.high;

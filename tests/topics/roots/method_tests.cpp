@@ -170,6 +170,22 @@ TEST_F(RootMethods, ARunThatMeetsAValueThatIsNotANumberSaysWhyItFoundNoRoot) {
     EXPECT_EQ(TextAtCell(newton.end, 60, 8), "            NAN");
 }
 
+TEST_F(RootMethods, ABisectionThatMeetsAValueWithNoSignStopsThere) {
+    // Not a number where X*X < 0.027 (EXP overflows on both sides of the minus), X elsewhere:
+    // the third midpoint, 0.125, has no sign to choose a half by.
+    const MethodResult run =
+        RunMethod(roots::Bisection, "X*(EXP(88.75-X*X)-EXP(88.75-X*X)+1)", -1, 2, 0.001f, ToTheEnd);
+    EXPECT_EQ(TextAtCell(run.end, 67, 10), "3");
+    // The bracket stays as the second step left it.
+    EXPECT_EQ(TextAtCell(run.end, 61, 6), "-2.500000E-0001");
+    EXPECT_EQ(TextAtCell(run.end, 62, 8), " 5.000000E-0001");
+    EXPECT_FALSE(FindItem(run.end, "Root found at"));
+    EXPECT_NE(run.end.find("120 460 15 default 1 \"No root:\""), std::string::npos);
+    EXPECT_NE(run.end.find("192 460 14 default 1 \"F = NAN at X = 1.250E-0001\""),
+              std::string::npos)
+        << run.end;
+}
+
 struct ErrorCase {
     const char* name;
     Method method;

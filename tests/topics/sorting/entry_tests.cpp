@@ -63,6 +63,7 @@ private:
 struct EntryRun {
     Values values{};
     std::vector<Frame> frames; // frames[k]: before the first key of entries[k]
+    std::uint64_t scrolledLines = 0;
 };
 
 // Types each entry as one line and runs the entry until sixteen values are in.
@@ -94,6 +95,7 @@ EntryRun Enter(const std::vector<std::string>& entries) {
         run.frames.push_back(key < static_cast<int>(host.frames.size()) ? host.frames[key]
                                                                         : Frame{});
     }
+    run.scrolledLines = machine->overruns.scrolledLines;
     return run;
 }
 
@@ -127,6 +129,30 @@ TEST(SortEntry, RejectedEntriesLeaveTheCountAndShowInvalidData) {
         const auto item = ItemAt(after123.dump, 24, (slot + 6) * 19);
         ASSERT_TRUE(item) << slot;
         EXPECT_EQ(item->text, std::to_string(slot - 1));
+    }
+}
+
+TEST(SortEntry, ManyRejectedLinesNeverScrollTheScreen) {
+    // More lines than the screen has rows, rejected ones and empty ones: the echo of each
+    // stays on the top row.
+    std::vector<std::string> entries(30, "x");
+    entries.insert(entries.end(), 30, "");
+    entries.push_back(std::string(100, '7'));
+    for (int value = 1; value <= 16; ++value) {
+        entries.push_back(std::to_string(value));
+    }
+    const EntryRun run = Enter(entries);
+    EXPECT_EQ(run.values[15], 16);
+    EXPECT_EQ(run.scrolledLines, 0u);
+    const std::string& last = run.frames.back().dump;
+    EXPECT_TRUE(FindItem(last, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40")) << last;
+    for (int slot = 1; slot <= 15; ++slot) {
+        EXPECT_EQ(testing_support::TextOf(ItemAt(last, 24, (slot + 6) * 19)), std::to_string(slot));
+    }
+    for (const Frame& frame : run.frames) {
+        for (const auto& item : testing_support::GraphicsItems(frame.dump)) {
+            EXPECT_TRUE(item.font != "bios" || item.y == 0) << item;
+        }
     }
 }
 
