@@ -73,6 +73,9 @@ std::string Written(const headless::ScriptItems& items) {
         case Kind::Screen:
             text += "screen " + std::string(items.Characters(item));
             break;
+        case Kind::Record:
+            text += item.value != 0 ? "record on" : "record off";
+            break;
         }
         text += '\n';
     }
@@ -88,7 +91,7 @@ bool SameItems(const headless::ScriptItems& a, const headless::ScriptItems& b) {
         const headless::ScriptItem& y = b.list[i];
         const bool pooled = x.kind == Kind::Text || x.kind == Kind::Screen;
         if (x.kind != y.kind || (x.kind == Kind::Key && Code(x.key) != Code(y.key)) ||
-            (x.kind == Kind::Wait && x.value != y.value) ||
+            ((x.kind == Kind::Wait || x.kind == Kind::Record) && x.value != y.value) ||
             (pooled && a.Characters(x) != b.Characters(y))) {
             return false;
         }
