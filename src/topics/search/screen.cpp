@@ -6,6 +6,7 @@
 
 #include "platform/colours.h"
 #include "platform/graph.h"
+#include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
@@ -44,7 +45,7 @@ void ClearCells(int col, int row, int count) {
 
 void CellText(int col, int row, int colour, std::string_view text) {
     graph::SetColour(colour);
-    graph::DrawText(col * CharWidth, row * CharHeight, text);
+    plot::CellText({col, row}, text);
 }
 
 void DrawWordList(const SearchSession& session, int top, int bottom) {
