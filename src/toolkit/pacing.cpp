@@ -3,6 +3,9 @@
 // screen the prompt puts back what it covered when it goes.
 #include "toolkit/pacing.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "platform/console.h"
 #include "platform/screen_memory.h"
 #include "toolkit/editor.h"
@@ -21,17 +24,41 @@ constexpr int MaxSpeed = 9;
 constexpr int PromptFg = 14;
 constexpr int LastCol = 80;
 
+constexpr int QuestionFg = 2; // green, as a write leaves the console before the question
+constexpr std::string_view Prompt = "Press a key...";
+
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
+// Shows the prompt from its column, keeping what it covers to the line end.
+std::uint32_t ShowPrompt(int col, int row) {
+    const std::uint32_t kept = KeepUnder(col, LastCol, row);
+    WriteAt(col, row, 0, PromptFg, Prompt);
+    return kept;
+}
+
+// Asks the abort question; on the prompt's row the question takes the prompt's place, and the
+// prompt comes back whole when the question goes. True when the user aborts.
+bool AskAbort(int promptCol, int promptRow, int askCol, int askRow, std::uint32_t& kept) {
+    const bool onPromptRow = askRow == promptRow;
+    if (onPromptRow) {
+        ClearPrompt(promptCol, promptRow, kept);
+        console::SetTextColour(QuestionFg);
+    }
+    const bool aborted = !AskYesNo(askCol, askRow, "Abort (Y/N)");
+    if (onPromptRow) {
+        kept = ShowPrompt(promptCol, promptRow);
+    }
+    return aborted;
+}
 } // namespace
 
 void StepPause(int promptCol, int promptRow, int askCol, int askRow, int& speed, bool& abort) {
     abort = false;
     if (speed == 0) {
         // The prompt is taken away from its column to the line end.
-        const std::uint32_t kept = KeepUnder(promptCol, LastCol, promptRow);
-        WriteAt(promptCol, promptRow, 0, PromptFg, "Press a key...");
+        std::uint32_t kept = ShowPrompt(promptCol, promptRow);
         const int c = console::ReadKey();
-        if (c == keys::Esc && !AskYesNo(askCol, askRow, "Abort (Y/N)")) {
+        if (c == keys::Esc && AskAbort(promptCol, promptRow, askCol, askRow, kept)) {
             platform::screen::ForgetCells(kept); // the prompt stays with the aborted picture
             abort = true;
             return;

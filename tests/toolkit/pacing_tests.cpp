@@ -138,14 +138,51 @@ TEST(StepPause, SpeedChangesTakeEffectFromTheNextStep) {
     EXPECT_EQ(r.speed, 5);
 }
 
-TEST(StepPause, EscInStepModeAsksAndNContinues) {
-    VirtualPc pc("<Esc> screen asked \"n\"");
-    const PauseResult r = Pause(pc, 0);
-    const std::string asked = pc.Host().Screens().at("asked");
-    EXPECT_EQ(DumpCellRow(asked, 25).substr(68, 11), "Abort (Y/N)");
-    EXPECT_FALSE(r.abort);
-    EXPECT_EQ(r.speed, 0);
-    EXPECT_EQ(pc.TextAt(60, 25, 21), std::string(21, ' '));
+// An 80-cell row with text from col.
+std::string RowWith(int col, const std::string& text) {
+    std::string row(80, ' ');
+    return row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+}
+
+TEST(StepPause, EscInStepModeAsksInThePromptsPlaceOnItsRow) {
+    const std::string blank(80, ' ');
+    const std::string question = "Abort (Y/N)";
+    const std::string prompt = "Press a key...";
+    struct Case {
+        const char* layout;
+        int promptCol, promptRow, askCol, askRow;
+        const char* answer;
+        bool abort;
+    };
+    const Case cases[] = {
+        {"series", 62, 25, 69, 25, "\"n\"", false},
+        {"series", 62, 25, 69, 25, "\"y\"", true},
+        {"elimination", 65, 25, 65, 25, "\"n\"", false},
+        {"elimination", 65, 25, 65, 25, "\"Y\"", true},
+        {"graphics", 62, 24, 1, 25, "\"n\"", false},
+    };
+    for (const Case& c : cases) {
+        VirtualPc pc(std::string("<Esc> screen asked ") + c.answer);
+        bool abort = !c.abort;
+        int speed = 0;
+        toolkit::StepPause(c.promptCol, c.promptRow, c.askCol, c.askRow, speed, abort);
+        EXPECT_EQ(abort, c.abort) << c.layout << c.answer;
+        EXPECT_EQ(speed, 0) << c.layout << c.answer;
+        const bool sameRow = c.promptRow == c.askRow;
+        // The question alone on its row; a prompt on another row stays meanwhile.
+        const std::string asked = pc.Host().Screens().at("asked");
+        EXPECT_EQ(DumpCellRow(asked, c.askRow), RowWith(c.askCol, question)) << c.layout;
+        EXPECT_EQ(DumpAttr(asked, c.askCol, c.askRow), 0x02) << c.layout;
+        if (!sameRow) {
+            EXPECT_EQ(DumpCellRow(asked, c.promptRow), RowWith(c.promptCol, prompt)) << c.layout;
+        }
+        // The prompt comes back whole: left with an abort, taken away when the steps go on.
+        const std::string expected = c.abort ? RowWith(c.promptCol, prompt) : blank;
+        EXPECT_EQ(pc.TextAt(1, c.promptRow, 80), expected) << c.layout << c.answer;
+        if (!sameRow) {
+            EXPECT_EQ(pc.TextAt(1, c.askRow, 80), blank) << c.layout << c.answer;
+        }
+    }
 }
 
 TEST(StepPause, EscInStepModeAnsweredYesAbortsAndLeavesThePrompt) {

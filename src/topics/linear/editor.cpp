@@ -76,11 +76,17 @@ void ResetSystem(LinearSystem& system, int equationCount) {
     for (auto& row : system.entryTexts) {
         row.fill("0");
     }
-    const GridLayout grid = LayoutFor(equationCount);
-    DrawSystemGrid(grid, system.augmentedMatrix);
     system.currentRow = 1;
     system.currentColumn = 1;
-    DrawCell(grid, 1, 1, system.augmentedMatrix.At(1, 1), true);
+    ShowSystem(system);
+}
+
+void ShowSystem(const LinearSystem& system) {
+    const GridLayout grid = LayoutFor(system.equationCount);
+    const int i = system.currentRow;
+    const int j = system.currentColumn;
+    DrawSystemGrid(grid, system.augmentedMatrix);
+    DrawCell(grid, i, j, system.augmentedMatrix.At(i, j), true);
 }
 
 void EditSystem(LinearSystem& system) {

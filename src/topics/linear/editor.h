@@ -1,5 +1,5 @@
-// The system editor: the number of equations, a cleared system, and the edit mode in which
-// every coefficient is typed into the field under the grid.
+// The system editor: the number of equations, a cleared system, the system shown again, and
+// the edit mode in which every coefficient is typed into the field under the grid.
 #pragma once
 
 #include "topics/linear/system.h"
@@ -13,6 +13,9 @@ int AskEquationCount(int col, int row);
 // N := equationCount, every coefficient 0 with the text "0", the grid drawn with cell (1, 1)
 // current and highlighted.
 void ResetSystem(LinearSystem& system, int equationCount);
+
+// The grid with the system's values, its current cell highlighted.
+void ShowSystem(const LinearSystem& system);
 
 // The edit mode, until Esc: the current cell's text is edited in the field under the grid,
 // converted and stored (0 and "Invalid Input" when it is no number or beyond the single

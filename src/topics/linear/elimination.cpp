@@ -234,7 +234,9 @@ bool AnswerIsS() {
 void ShowSolutions(const Run& run) {
     constexpr int BoxLeft = 29;
     constexpr int BoxRight = 51;
-    const std::string blanks(BoxRight - BoxLeft - 1, ' ');
+    // From the left border to the last column inside the right one: the frame then covers
+    // the border columns, and no digit of a grid cell is left inside.
+    const std::string blanks(BoxRight - BoxLeft, ' ');
     for (int row = run.grid.top + 1; row <= run.grid.bottom - 1; ++row) {
         toolkit::WriteAt(BoxLeft, row, colours::Black, colours::Green, blanks);
     }

@@ -52,8 +52,9 @@ void RunLinearSystems() {
         current = toolkit::RunMenu(menu, ExitItem, current);
         switch (current) {
         case EditItem:
-            // Every edit starts again from a cleared system of the same size.
-            ResetSystem(system, system.equationCount);
+            // The system as it stands, on the cell last edited; only New clears it. After a
+            // solve the grid shows the elimination's values, so it is drawn again.
+            ShowSystem(system);
             EditSystem(system);
             break;
         case SolveItem:

@@ -152,6 +152,33 @@ TEST(Elimination, ZeroRowSwitchedCellByCell) {
     EXPECT_EQ(DumpAttr(box, 1, 25), Yellow);
 }
 
+TEST(Elimination, SolutionsBoxHoldsOnlyItsLines) {
+    // 3 x_i = i: thirds with digits in every place, also where a B cell lies under the box
+    // (column 50 for two equations).
+    const char* const lines[] = {
+        "1  3.333333433E-0001", "2  6.666666865E-0001", "3  1.000000000E+0000",
+        "4  1.333333373E+0000", "5  1.666666627E+0000", "6  2.000000000E+0000",
+        "7  2.333333254E+0000",
+    };
+    for (int n = MinEquations; n <= MaxEquations; ++n) {
+        VirtualPc pc(R"("9" wait 100000 "S" screen box <Enter>)");
+        Matrix m;
+        for (int i = 1; i <= n; ++i) {
+            m.At(i, i) = 3;
+            m.At(i, n + 1) = static_cast<float>(i);
+        }
+        SolveByElimination(m, n, 1, 1);
+        const std::string& box = pc.Host().Screens().at("box");
+        const GridLayout g = LayoutFor(n);
+        for (int row = g.top + 1; row < g.bottom; ++row) {
+            const int i = (row - g.top) / 2;
+            const std::string inside = (row - g.top) % 2 == 0 ? std::string(lines[i - 1]) + "  "
+                                                              : "?" + std::string(21, ' ');
+            EXPECT_EQ(CellsAt(box, 29, row, 23), inside + "?") << n << " row " << row;
+        }
+    }
+}
+
 TEST(Elimination, EqualMagnitudesKeepTheUpperRow) {
     // 2x + y = 3, -2x + y = -1: no switch; x = 1, y = 1.
     Solved s({{2, 1, 3}, {-2, 1, -1}},
@@ -232,17 +259,22 @@ TEST(Elimination, KeyOtherThanSReturnsWithoutTheBox) {
 }
 
 TEST(Elimination, EscAborts) {
-    // During a timed step at once; in step mode after the question. The screen stays.
+    // During a timed step at once; in step mode after the question, which takes the prompt's
+    // place. The screen stays, with the prompt after an abort in step mode.
     struct Case {
         const char* keys;
         const char* message; // on row 18 from col
         int col;
+        const char* pauseText; // row 25 from column 65 after the abort
     };
+    const std::string prompt = "Press a key...  ";
     const Case cases[] = {
-        {"wait 1500 <Esc>", "Pivot : A[1,1] = 2.00000000000000E+0000", 23},
-        {"\"0\" <Esc> \"y\"", "Pivot : A[1,1] = 2.00000000000000E+0000", 23},
+        {"wait 1500 <Esc>", "Pivot : A[1,1] = 2.00000000000000E+0000", 23, ""},
+        {"\"0\" <Esc> screen ask \"y\"", "Pivot : A[1,1] = 2.00000000000000E+0000", 23,
+         prompt.c_str()},
         // N goes on in step mode; the second Esc comes while B[1] is divided.
-        {"\"0\" <Space> <Space> <Esc> \"n\" <Space> <Esc> \"Y\"", "Dividing Row 1 by Pivot", 29},
+        {"\"0\" <Space> <Space> <Esc> screen ask \"n\" <Space> <Esc> \"Y\"",
+         "Dividing Row 1 by Pivot", 29, prompt.c_str()},
     };
     for (const Case& c : cases) {
         Solved s({{2, 1, 3}, {-2, 1, -1}}, c.keys);
@@ -252,7 +284,14 @@ TEST(Elimination, EscAborts) {
                   message + " ")
             << c.keys;
         EXPECT_EQ(s.pc.TextAt(1, 25, 8), "Esc Menu") << c.keys;
-        EXPECT_EQ(s.pc.TextAt(65, 25, 14), std::string(14, ' ')) << c.keys;
+        const std::string pauseText(c.pauseText);
+        EXPECT_EQ(s.pc.TextAt(65, 25, 16), pauseText.empty() ? std::string(16, ' ') : pauseText)
+            << c.keys;
+        if (!pauseText.empty()) {
+            EXPECT_EQ(CellsAt(s.Screen("ask"), 56, 25, 25),
+                      std::string(9, ' ') + "Abort (Y/N)     ")
+                << c.keys;
+        }
     }
 }
 

@@ -150,11 +150,11 @@ TEST(LinearTopic, SevenEquationsSolvedToTheEnd) {
     EXPECT_EQ(CellsAt(run.Dump("menu"), 1, 25, 9), "Select : ");
 }
 
-TEST(LinearTopic, SolvingTwiceShowsTheSameAnimationAndEditStartsFromZeros) {
-    const auto run =
-        Visit("\"2\" <Enter> " + TypeSystem({{"0", "1", "1"}, {"1", "1", "2"}}) +
-              "<Esc> <Right> <Enter> " + StepScreens("a", 24) + "screen aEnd \"x\" " + "<Enter> " +
-              StepScreens("b", 24) + "screen bEnd \"x\" " + "<Left> <Enter> screen edit");
+TEST(LinearTopic, SolvingTwiceShowsTheSameAnimationAndEditKeepsTheSystem) {
+    const auto run = Visit("\"2\" <Enter> " + TypeSystem({{"0", "1", "1"}, {"1", "1", "2"}}) +
+                           "<Esc> <Right> <Enter> " + StepScreens("a", 24) + "screen aEnd \"x\" " +
+                           "<Enter> " + StepScreens("b", 24) + "screen bEnd \"x\" " +
+                           "<Left> <Enter> screen edit <Right> <Enter> screen next");
     for (int p = 2; p <= 24; ++p) {
         const std::string a = run.Dump("a" + std::to_string(p));
         ASSERT_NE(a, "") << p;
@@ -164,10 +164,15 @@ TEST(LinearTopic, SolvingTwiceShowsTheSameAnimationAndEditStartsFromZeros) {
     EXPECT_EQ(CellsAt(run.Dump("aEnd"), 47, 12, 8), "       1");
     // The first pause of each run shows the system as typed.
     EXPECT_EQ(CellsAt(run.Dump("b2"), 27, 12, 28), "       0        1 ?        1");
+    // Edit after the solves returns to the system as typed, on the cell last edited.
     const std::string edit = run.Dump("edit");
-    EXPECT_EQ(CellsAt(edit, 27, 12, 28), "       0        0 ?        0");
-    EXPECT_EQ(CellsAt(edit, 27, 14, 28), "       0        0 ?        0");
+    EXPECT_EQ(CellsAt(edit, 27, 12, 28), "       0        1 ?        1");
+    EXPECT_EQ(CellsAt(edit, 27, 14, 28), "       1        1 ?        2");
+    EXPECT_EQ(DumpAttr(edit, 27, 12), 0x7A);
+    EXPECT_EQ(DumpAttr(edit, 47, 14), 0x0F);
     EXPECT_EQ(CellsAt(edit, 34, 16, 11), "?Edit Mode?");
+    // Enter on the empty field takes the cell's text again: "1", not a cleared "0".
+    EXPECT_EQ(CellsAt(run.Dump("next"), 36, 12, 8), "       1");
 }
 
 } // namespace

@@ -331,7 +331,7 @@ TEST(SeriesActions, AbortAndStepMode) {
     const std::string step = run.Dump("step");
     EXPECT_EQ(Inside(step, 3, 19).substr(0, 3), "  2");
     EXPECT_EQ(RowFrom(step, 37, 25), "Current Speed is : 0     Press a key...");
-    EXPECT_EQ(RowFrom(run.Dump("ask"), 62, 25), "Press aAbort (Y/N)");
+    EXPECT_EQ(RowFrom(run.Dump("ask"), 57, 25), std::string(12, ' ') + "Abort (Y/N)");
     EXPECT_EQ(RowFrom(run.Dump("stopped"), 1, 25), ActionKeys);
 
     // 999 terms at speed 9 run to the end without pauses.
