@@ -21,6 +21,12 @@ run: build
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Rewrites the pictures tests/golden compares the key screens with, from this build, for a change
+# of the screens that is meant (look at each one it names before committing it).
+.PHONY: golden
+golden: build
+	bash scripts/update-golden.sh $(BUILD)
+
 # `make install` puts the program, its desktop entry, icons, metainfo and manual page under
 # PREFIX (below DESTDIR when given); `make package` builds $(BUILD)/calvantor_<version>_<arch>.deb,
 # its files dated by the last commit so that the same sources give the same package.
