@@ -143,15 +143,14 @@ void WriteLine(std::string_view text) {
     Write("\r\n");
 }
 
-std::string ReadLine(int maxLen) {
+std::string ReadLine(int maxLen, RefusedKey refused) {
     std::string line;
     for (;;) {
         const int code = ReadKey();
-        if (code == 0) {
-            ReadKey(); // the scan code of an extended key: not part of a line
-        } else if (code == 13) {
+        if (code == 13) {
             break;
-        } else if (code == 8) {
+        }
+        if (code == 8) {
             if (!line.empty()) {
                 line.pop_back();
                 Write("\b \b");
@@ -159,13 +158,20 @@ std::string ReadLine(int maxLen) {
         } else if (code >= 32 && static_cast<int>(line.size()) < maxLen) {
             line.push_back(static_cast<char>(code));
             WriteChar(static_cast<char>(code));
+        } else {
+            if (code == 0) {
+                ReadKey(); // the scan code of an extended key: not part of a line
+            }
+            if (refused != nullptr) {
+                refused();
+            }
         }
     }
     WriteLine();
     return line;
 }
 
-std::optional<long> ReadNumber() {
+std::optional<long> ReadNumber(int maxLen, RefusedKey refused) {
     ConsoleState& state = State();
     for (;;) {
         const std::size_t start = state.numberLine.find_first_not_of(' ', state.numberPos);
@@ -175,7 +181,7 @@ std::optional<long> ReadNumber() {
             state.numberPos = end;
             return TextToInt(std::string_view(state.numberLine).substr(start, end - start));
         }
-        state.numberLine = ReadLine(80);
+        state.numberLine = ReadLine(maxLen, refused);
         state.numberPos = 0;
     }
 }

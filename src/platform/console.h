@@ -28,12 +28,17 @@ void Write(std::string_view text); // code page 437 bytes; 13, 10, 8 and 7 act a
 void WriteChar(char ch);
 void WriteLine(std::string_view text = {});
 
+// A caller's sign for a key the line does not keep (a beep, say).
+using RefusedKey = void (*)();
 // Reads up to maxLen characters with echo until Enter (Backspace edits), then a line end.
-std::string ReadLine(int maxLen = 255);
+// Every other key the line does not keep (one past maxLen, a control or an extended key)
+// calls refused when one is given.
+std::string ReadLine(int maxLen = 255, RefusedKey refused = nullptr);
 // Reads the next whole number: the next blank-separated word of the line read last, or of a
-// new line read with echo (blank lines skipped) once that one is used up. nullopt when the
-// word is not a whole number; the words after it stay for the following reads.
-std::optional<long> ReadNumber();
+// new line of up to maxLen characters read with echo (blank lines skipped) once that one is
+// used up. nullopt when the word is not a whole number; the words after it stay for the
+// following reads.
+std::optional<long> ReadNumber(int maxLen = 80, RefusedKey refused = nullptr);
 // Drops the words ReadNumber has not taken yet.
 void DiscardNumberInput();
 

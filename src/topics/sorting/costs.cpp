@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/colours.h"
-#include "platform/console.h"
 #include "platform/graph.h"
 #include "plot/panel.h"
+#include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 
@@ -83,8 +83,9 @@ void ShowSortCosts(const SortSession& session) {
     CostRow(layout, ComparesRow, "Compares", quick,
             CostMultiple(session.sortMethod, session.Compares));
     CostRow(layout, SwapsRow, "Swaps", quick, CostMultiple(session.sortMethod, session.Swaps));
-    plot::CellText({layout.promptCol, PromptRow}, "HIT ANY KEY TO CONTINUE");
-    platform::console::ReadKey();
+    // Both codes of an extended key go here: a scan code left waiting would be read by the
+    // method menu as a digit (Alt-B as "0", Alt-N as "1").
+    toolkit::WaitKeyGraphics(layout.promptCol, PromptRow, 0, 0, "HIT ANY KEY TO CONTINUE");
     graph::ClearDevice();
 }
 

@@ -10,8 +10,8 @@ namespace topics::sorting {
 // divided by 16 log2 16 (computed through logarithms, so about 64).
 double CostMultiple(int method, int count);
 
-// Draws the table, waits for a key (only the first code of an extended key is taken) and
-// clears the graphics screen.
+// Draws the table, waits for a key (both codes of an extended key) and clears the graphics
+// screen.
 void ShowSortCosts(const SortSession& session);
 
 } // namespace topics::sorting

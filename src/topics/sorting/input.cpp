@@ -21,6 +21,9 @@ namespace console = platform::console;
 namespace keys = toolkit::keys;
 
 constexpr int RandomValueCount = MaxValue - 1; // random values stop short of 40
+// A typed line ends one column short of the right edge: the echo of a full line and the
+// cursor after it stay on the one row, which an 80th character would wrap and clear.
+constexpr int EntryLineLength = platform::TextCols - 1;
 
 // A typed number in 1..40, or nothing for anything else (no number, beyond the 16-bit range).
 bool Acceptable(const std::optional<long>& number) {
@@ -62,7 +65,8 @@ void EnterSortValues(SortSession& session) {
     int count = 0;
     while (count < SlotCount) {
         toolkit::ClearGraphRows(15 * w, 6 * h);
-        const std::optional<long> number = console::ReadNumber();
+        // A key the line cannot keep beeps, so nothing typed goes without a sign.
+        const std::optional<long> number = console::ReadNumber(EntryLineLength, toolkit::Beep);
         if (!Acceptable(number)) {
             graph::SetColour(colours::Red);
             plot::CellText({6, 6}, "invalid data");

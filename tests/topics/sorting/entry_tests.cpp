@@ -156,6 +156,55 @@ TEST(SortEntry, ManyRejectedLinesNeverScrollTheScreen) {
     }
 }
 
+// The console's echo on the top row of the graphics screen, one character per 8-pixel cell,
+// without the blanks at its end.
+std::string TopRowEcho(const std::string& dump) {
+    std::string row(80, ' ');
+    for (const auto& item : testing_support::GraphicsItems(dump)) {
+        if (item.font == "bios" && item.y == 0) {
+            row.replace(static_cast<std::size_t>(item.x / 8), item.text.size(), item.text);
+        }
+    }
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+TEST(SortEntry, AKeyTheLineCannotKeepBeepsAndTheEchoStaysWhole) {
+    constexpr int BeepHz = 430;
+    // 1 to 15 four blanks apart fill 77 columns; the blanks and the 16 after them run past the
+    // 79 a line holds, where the echo would wrap and clear the row.
+    std::string spaced = "1";
+    for (int value = 2; value <= 15; ++value) {
+        spaced += "    " + std::to_string(value);
+    }
+    struct Case {
+        std::string keys; // of the first line, before its Enter
+        std::string echo; // what the top row shows before that Enter
+        int beeps;
+        int firstValue;
+    };
+    const Case cases[] = {
+        {Typed(spaced + "    16"), spaced, 4, 1},
+        {"\"1\" <Tab> \"2\" ", "12", 1, 12}, // the tab is not a blank: the student hears why
+        {"\"3\" <Left> \"4\" <F1> ", "34", 2, 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        // After the first line, the values 1 to 16 one per line fill whatever slots are left.
+        std::string script = c.keys + "screen typed <Enter> ";
+        for (int value = 1; value <= 16; ++value) {
+            script += "\"" + std::to_string(value) + "\" <Enter> ";
+        }
+        testing_support::VirtualPc pc(script);
+        pc.EnterGraphics();
+        sorting::SortSession session;
+        sorting::EnterSortValues(session);
+        ASSERT_TRUE(pc.Host().Screens().count("typed"));
+        EXPECT_EQ(TopRowEcho(pc.Host().Screens().at("typed")), c.echo);
+        EXPECT_EQ(pc.Host().Tones(), std::vector<int>(c.beeps, BeepHz));
+        EXPECT_EQ(session.values.slots[1], c.firstValue);
+    }
+}
+
 TEST(SortEntry, RandomValuesRunFromOneTo39) {
     std::set<int> seen;
     for (int seed = 1; seed <= 100; ++seed) {

@@ -173,6 +173,23 @@ TEST(SortSection, EveryMethodRunsToItsCostTable) {
     ExpectItem(quick, 27, 20, "HIT ANY KEY TO CONTINUE", 12);
 }
 
+TEST(SortSection, AnExtendedKeyAtTheCostTableLeavesNothingForTheMenu) {
+    // Their scan codes are those of "0", "1" and "2": left waiting, the menu would leave the
+    // section or start a method.
+    const std::string keys[] = {"Alt-B", "Alt-N", "Alt-M"};
+    std::string script = ToMenu;
+    for (const std::string& key : keys) {
+        script += "\"1\" <F2> " + UntilTheTable + "<" + key + "> wait 1 screen after" + key + " ";
+    }
+    const auto run = RunHeadless(script + "\"0\"");
+    EXPECT_EQ(run.status, 0) << run.stderrText;
+    for (const std::string& key : keys) {
+        const std::string dump = run.Dump("after" + key);
+        ExpectItem(dump, 4, 2, "SELECT THE METHOD YOU WISH TO USE", 5);
+        EXPECT_FALSE(FindItem(dump, "F1 = SELECT")) << key;
+    }
+}
+
 TEST(SortSection, ArrowsChangeTheSpeedFigureAndF1StopsWithoutATable) {
     const std::string reverse = "\"16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1\" <Enter> ";
     const auto run = RunHeadless(
