@@ -3,6 +3,7 @@
 #include "expr/program.h"
 
 #include <cassert>
+#include <iterator>
 
 #include "expr/arith.h"
 #include "expr/errors.h"
@@ -54,125 +55,97 @@ void Flush(Builder& b, int count) {
     }
 }
 
-Outcome ComputeUnary(unsigned char op, float a) {
-    switch (op) {
-    case UnaryPlus:
-        return {a, 0};
-    case UnaryMinus:
-        return {-a, 0};
-    case SinCode:
-        return Sine(a);
-    case CosCode:
-        return Cosine(a);
-    case TanCode:
-        return Tangent(a);
-    case ArcTanCode:
-        return ArcTangent(a);
-    case LnCode:
-        return NaturalLog(a);
-    case LogCode:
-        return CommonLog(a);
-    case ExpCode:
-        return Exponential(a);
-    case SqrtCode:
-        return SquareRoot(a);
-    case SqrCode:
-        return Square(a);
-    case AbsCode:
-        return {std::fabs(a), 0};
-    case FracCode:
-        return {FracPart(a), 0};
-    case RoundCode:
-        return RoundHalfEven(a);
-    case TruncCode:
-        return Truncate(a);
-    default:
-        assert(false);
-        return {0.0f, WrongSyntax};
-    }
-}
+// How an instruction takes its operands: a function or sign applied to the top, or a binary
+// operator whose right operand is the top of the stack, X, Y, the constant k or the integer n.
+enum class Form : std::uint8_t { None, Unary, Stack, X, Y, Const, IntConst };
 
-Outcome ComputeBinary(unsigned char op, float a, float b) {
-    switch (op) {
-    case '+':
-        return {a + b, 0};
-    case '-':
-        return {a - b, 0};
-    case '*':
-        return Times(a, b);
-    case '/':
-        return Divide(a, b);
-    default:
-        return Power(a, b);
-    }
-}
+Outcome Plus(float a, float b) { return {a + b, 0}; }
+Outcome Minus(float a, float b) { return {a - b, 0}; }
+Outcome Negate(float a) { return {-a, 0}; }
+Outcome Absolute(float a) { return {std::fabs(a), 0}; }
+Outcome Fraction(float a) { return {FracPart(a), 0}; }
 
-Op UnaryInstr(unsigned char op) {
-    switch (op) {
-    case UnaryMinus:
-        return Op::Neg;
-    case SinCode:
-        return Op::Sin;
-    case CosCode:
-        return Op::Cos;
-    case TanCode:
-        return Op::Tan;
-    case ArcTanCode:
-        return Op::ArcTan;
-    case LnCode:
-        return Op::Ln;
-    case LogCode:
-        return Op::Log;
-    case ExpCode:
-        return Op::Exp;
-    case SqrtCode:
-        return Op::Sqrt;
-    case SqrCode:
-        return Op::Sqr;
-    case AbsCode:
-        return Op::Abs;
-    case FracCode:
-        return Op::Frac;
-    case RoundCode:
-        return Op::Round;
-    default:
-        return Op::Trunc;
-    }
-}
+// What the compiler knows of an instruction: the token it applies, its form, and what it
+// computes, for folding sub-formulas of literals alone.
+struct OpInfo {
+    Op op;
+    unsigned char code = 0;
+    Form form = Form::None;
+    Outcome (*unary)(float) = nullptr;
+    Outcome (*binary)(float, float) = nullptr;
+};
 
-// The instruction for a binary operator in one of its five forms, in the order of Op.
-Op BinaryInstr(unsigned char op, int form) {
-    int index = 0;
-    switch (op) {
-    case '+':
-        index = 0;
-        break;
-    case '-':
-        index = 1;
-        break;
-    case '*':
-        index = 2;
-        break;
-    case '/':
-        index = 3;
-        break;
-    default:
-        index = 4;
-        break;
-    }
-    return static_cast<Op>(static_cast<int>(Op::Add) + form * 5 + index);
-}
+// One entry an instruction, in the order of Op.
+constexpr OpInfo OpTable[] = {
+    {Op::PushX},
+    {Op::PushY},
+    {Op::PushConst},
+    {Op::Add, '+', Form::Stack, nullptr, Plus},
+    {Op::Sub, '-', Form::Stack, nullptr, Minus},
+    {Op::Mul, '*', Form::Stack, nullptr, Times},
+    {Op::Div, '/', Form::Stack, nullptr, Divide},
+    {Op::Pow, '^', Form::Stack, nullptr, Power},
+    {Op::AddX, '+', Form::X, nullptr, Plus},
+    {Op::SubX, '-', Form::X, nullptr, Minus},
+    {Op::MulX, '*', Form::X, nullptr, Times},
+    {Op::DivX, '/', Form::X, nullptr, Divide},
+    {Op::PowX, '^', Form::X, nullptr, Power},
+    {Op::AddY, '+', Form::Y, nullptr, Plus},
+    {Op::SubY, '-', Form::Y, nullptr, Minus},
+    {Op::MulY, '*', Form::Y, nullptr, Times},
+    {Op::DivY, '/', Form::Y, nullptr, Divide},
+    {Op::PowY, '^', Form::Y, nullptr, Power},
+    {Op::AddC, '+', Form::Const, nullptr, Plus},
+    {Op::SubC, '-', Form::Const, nullptr, Minus},
+    {Op::MulC, '*', Form::Const, nullptr, Times},
+    {Op::DivC, '/', Form::Const, nullptr, Divide},
+    {Op::PowC, '^', Form::Const, nullptr, Power},
+    {Op::PowIntC, '^', Form::IntConst},
+    {Op::Neg, UnaryMinus, Form::Unary, Negate},
+    {Op::Sin, SinCode, Form::Unary, Sine},
+    {Op::Cos, CosCode, Form::Unary, Cosine},
+    {Op::Tan, TanCode, Form::Unary, Tangent},
+    {Op::ArcTan, ArcTanCode, Form::Unary, ArcTangent},
+    {Op::Ln, LnCode, Form::Unary, NaturalLog},
+    {Op::Log, LogCode, Form::Unary, CommonLog},
+    {Op::Exp, ExpCode, Form::Unary, Exponential},
+    {Op::Sqrt, SqrtCode, Form::Unary, SquareRoot},
+    {Op::Sqr, SqrCode, Form::Unary, Square},
+    {Op::Abs, AbsCode, Form::Unary, Absolute},
+    {Op::Frac, FracCode, Form::Unary, Fraction},
+    {Op::Round, RoundCode, Form::Unary, RoundHalfEven},
+    {Op::Trunc, TruncCode, Form::Unary, Truncate},
+    {Op::Fail},
+    {Op::End},
+};
 
-constexpr int StackForm = 0;
-constexpr int XForm = 1;
-constexpr int YForm = 2;
-constexpr int ConstForm = 3;
+constexpr bool InOrderOfOp() {
+    for (std::size_t i = 0; i < std::size(OpTable); ++i) {
+        if (static_cast<std::size_t>(OpTable[i].op) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(std::size(OpTable) == static_cast<std::size_t>(Op::End) + 1 && InOrderOfOp(),
+              "OpTable has one entry for each Op, in the order of Op");
+
+// The entry of the instruction that applies token code in the given form.
+const OpInfo& InfoOf(unsigned char code, Form form) {
+    for (const OpInfo& info : OpTable) {
+        if (info.code == code && info.form == form) {
+            return info;
+        }
+    }
+    assert(false);
+    return OpTable[static_cast<std::size_t>(Op::Fail)];
+}
 
 void EmitWithConstant(Builder& b, unsigned char op, float k) {
     if (op == '^' && IsIntegerExponent(k)) {
         Emit(b, Op::PowIntC, k, static_cast<int>(k));
     } else {
-        Emit(b, BinaryInstr(op, ConstForm), k);
+        Emit(b, InfoOf(op, Form::Const).op, k);
     }
 }
 
@@ -181,9 +154,13 @@ void ApplyUnary(Builder& b, unsigned char op) {
         b.ok = false;
         return;
     }
+    if (op == UnaryPlus) {
+        return; // the value as it stands
+    }
+    const OpInfo& info = InfoOf(op, Form::Unary);
     Slot& a = b.slots[static_cast<std::size_t>(b.slotCount - 1)];
     if (a.known) {
-        const Outcome r = ComputeUnary(op, a.value);
+        const Outcome r = info.unary(a.value);
         if (r.err == 0) {
             a.value = r.value;
             return;
@@ -191,9 +168,7 @@ void ApplyUnary(Builder& b, unsigned char op) {
         // Fails at every evaluation: keep it, so the error comes in its turn.
         Flush(b, b.slotCount);
     }
-    if (op != UnaryPlus) {
-        Emit(b, UnaryInstr(op));
-    }
+    Emit(b, info.op);
 }
 
 void ApplyBinary(Builder& b, unsigned char op) {
@@ -205,7 +180,7 @@ void ApplyBinary(Builder& b, unsigned char op) {
     const Slot right = b.slots[static_cast<std::size_t>(b.slotCount - 1)];
     --b.slotCount;
     if (left.known && right.known) {
-        const Outcome r = ComputeBinary(op, left.value, right.value);
+        const Outcome r = InfoOf(op, Form::Stack).binary(left.value, right.value);
         if (r.err == 0) {
             left.value = r.value;
             return;
@@ -218,9 +193,9 @@ void ApplyBinary(Builder& b, unsigned char op) {
     } else if (LastIs(Op::PushX) || LastIs(Op::PushY)) {
         const bool isX = LastIs(Op::PushX);
         --CompiledProgram.length;
-        Emit(b, BinaryInstr(op, isX ? XForm : YForm));
+        Emit(b, InfoOf(op, isX ? Form::X : Form::Y).op);
     } else {
-        Emit(b, BinaryInstr(op, StackForm));
+        Emit(b, InfoOf(op, Form::Stack).op);
     }
     left.known = false;
 }

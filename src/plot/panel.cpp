@@ -1,3 +1,5 @@
+// Panel texts at graphics text cells, cut at the screen's right edge, and panel values written
+// over a cleared strip in the value colour.
 #include "plot/panel.h"
 
 #include "platform/graph.h"

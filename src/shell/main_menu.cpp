@@ -11,7 +11,7 @@
 namespace shell {
 
 namespace {
-constexpr int ExitItem = 8;
+constexpr int ExitItem = TopicCount + 1;
 
 toolkit::MenuTable MainMenu;
 int MainMenuChoice = 1;
@@ -51,8 +51,8 @@ void RunMainMenu() {
         DrawTitleScreen();
         toolkit::DrawMenu(MainMenu, ExitItem, MainMenuChoice);
         MainMenuChoice = toolkit::RunMenu(MainMenu, ExitItem, MainMenuChoice);
-        if (MainMenuChoice < ExitItem && TopicEntries[MainMenuChoice] != nullptr) {
-            TopicEntries[MainMenuChoice]();
+        if (MainMenuChoice < ExitItem) {
+            TopicEntries[MainMenuChoice - 1]();
         }
         platform::graph::RestoreTextMode();
     } while (MainMenuChoice != ExitItem);

@@ -70,7 +70,7 @@ void StartGraphics() {
     } else if (toolkit::GraphDriver == 7) {
         toolkit::PlotWidth = 410;
     } else {
-        toolkit::PlotWidth = 339;
+        toolkit::PlotWidth = toolkit::VgaPlotWidth;
     }
     toolkit::PlotHeight = maxY - 5 * toolkit::CharHeight;
     graph::RestoreTextMode();

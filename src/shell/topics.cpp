@@ -10,8 +10,7 @@
 
 namespace shell {
 
-const TopicEntry TopicEntries[TopicCount + 1] = {
-    nullptr,
+const TopicEntry TopicEntries[TopicCount] = {
     topics::roots::RunRootFinding,         // 1 Roots Finding
     topics::integration::RunIntegration,   // 2 Numerical Integration
     topics::ode::RunDifferentialEquations, // 3 Differential Equations

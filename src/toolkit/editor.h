@@ -1,9 +1,8 @@
-// The single-line field editor of the input forms, the yes/no question and the two
-// "press a key" waits (text screen and graphics screen).
+// The single-line field editor of the input forms: the characters a field accepts, the keys
+// that end it, and the edit itself.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "toolkit/code_set.h"
 #include "toolkit/keys.h"
@@ -28,15 +27,5 @@ inline constexpr CodeSet CancelKeys = {keys::Esc, keys::AltH};
 // light grey on black.
 void EditField(int col, int row, int maxLen, const CodeSet& exitKeys, bool& extExit, int& key,
                const CodeSet& allowed, std::string& value);
-// Writes prompt at (col, row) in the current colours, reads one key (both codes of an
-// extended key, which declines), clears the line from (col, row). False when the answer was
-// Y or y (true means the user declined). On the graphics screen, AskYesNo and WaitAnyKey put
-// back what their text covered instead of clearing the line.
-bool AskYesNo(int col, int row, std::string_view prompt);
-// WriteAt, waits for a key (both codes of an extended key), then ClearLineFrom(col, row).
-void WaitAnyKey(int col, int row, int bg, int fg, std::string_view text);
-// Graphics text at pixel (col * CharWidth, row * CharHeight) in the current graphics colour
-// and text style, then waits for a key; bg and fg are not used, nothing is erased.
-void WaitKeyGraphics(int col, int row, int bg, int fg, std::string_view text);
 
 } // namespace toolkit

@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/keys.h"
+#include "toolkit/prompts.h"
 
 namespace toolkit {
 

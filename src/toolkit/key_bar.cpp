@@ -1,3 +1,5 @@
+// Drawing a key help line on row 25 from its table, and the forms' own line (Esc, Alt-H,
+// Enter, the arrows).
 #include "toolkit/key_bar.h"
 
 #include <iterator>

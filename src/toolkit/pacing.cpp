@@ -8,9 +8,9 @@
 
 #include "platform/console.h"
 #include "platform/screen_memory.h"
-#include "toolkit/editor.h"
 #include "toolkit/keys.h"
 #include "toolkit/numeric.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "toolkit/transient.h"
 

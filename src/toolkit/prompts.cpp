@@ -1,8 +1,8 @@
 // The yes/no question and the waits for any key on the text and the graphics screen. Over the
 // graphics screen the question and the wait put back what they covered when they go.
+#include "toolkit/prompts.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "toolkit/editor.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
 #include "toolkit/transient.h"

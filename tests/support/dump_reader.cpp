@@ -1,3 +1,5 @@
+// Reading a dump's sections by row: text and attribute rows, cells as glyphs, and the graphics
+// text items parsed from their quoted lines.
 #include "support/dump_reader.h"
 
 #include <sstream>

@@ -1,3 +1,5 @@
+// A run of the real program's headless host in a folder of its own under test-out, named by
+// the test, with the script and the program's output kept there.
 #include "support/headless_run.h"
 
 #include <gtest/gtest.h>

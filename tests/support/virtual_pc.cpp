@@ -1,3 +1,5 @@
+// A virtual PC for one test: a machine and a script host with parsed keys, and readers of its
+// text cells and pixels.
 #include "support/virtual_pc.h"
 
 #include <gtest/gtest.h>

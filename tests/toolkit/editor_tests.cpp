@@ -8,6 +8,7 @@
 #include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/editor.h"
+#include "toolkit/prompts.h"
 
 namespace {
 using testing_support::DumpAttr;

@@ -8,8 +8,8 @@
 #include "platform/graph.h"
 #include "support/headless_run.h"
 #include "support/virtual_pc.h"
-#include "toolkit/editor.h"
 #include "toolkit/pacing.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 
 namespace {

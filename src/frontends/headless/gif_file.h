@@ -34,7 +34,6 @@ public:
                   std::string& why);
     // Ends the file; false with the reason.
     bool Close(std::string& why);
-    bool IsOpen() const { return gif_ != nullptr; }
 
 private:
     static int WriteBytes(GifFileType* gif, const unsigned char* bytes, int count);

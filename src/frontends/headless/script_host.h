@@ -45,8 +45,6 @@ public:
     void SetRecorders(GifRecording* gif, Transcript* transcript);
     // Ends the recording, the last picture held for one second: the run's end is a wait too.
     void FinishRecording();
-    // Program time as the recording plays it (long key waits cut to a second).
-    std::int64_t RecordedMs() const { return clock_.recordedMs; }
 
     // Writes (or keeps) the dump NAME of the watched display now. A dump that cannot be
     // written ends the run with DumpFailedStatus, and no later dump is tried.

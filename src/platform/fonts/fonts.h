@@ -1,6 +1,7 @@
-#pragma once
 // The virtual PC's fonts: the code page 437 bitmap glyphs of text mode, the video BIOS and the
 // graphics library's default font, and the graphics library's two stroked fonts.
+#pragma once
+
 #include <cstdint>
 #include <string_view>
 

@@ -1,6 +1,7 @@
-#pragma once
 // The stroked fonts' glyph tables, in the Hershey fonts' own units: generated from the Hershey
 // data by tools/fonts/make_stroke_fonts.py, scaled to pixels by stroke_text.cpp.
+#pragma once
+
 #include <cstdint>
 
 namespace platform::fonts::detail {

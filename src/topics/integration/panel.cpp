@@ -1,3 +1,5 @@
+// The three rules' panel layouts as tables, and the drawing of a panel: its labels, the
+// sampling title, and the values each step writes.
 #include "topics/integration/panel.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The rules' arithmetic: every step width, point, area and running total formed in extended
+// precision from singles and rounded to single once.
 #include "topics/integration/strips.h"
 
 #include <cmath>

@@ -9,10 +9,10 @@
 
 #include "platform/colours.h"
 #include "platform/extended.h"
-#include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/pacing.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/linear/grid.h"
 

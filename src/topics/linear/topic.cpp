@@ -2,8 +2,8 @@
 // solve, new system and exit until the user confirms the quit question.
 #include "platform/colours.h"
 #include "platform/console.h"
-#include "toolkit/editor.h"
 #include "toolkit/menu.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/linear/editor.h"
 #include "topics/linear/elimination.h"

@@ -7,10 +7,10 @@
 #include "help/help.h"
 #include "platform/colours.h"
 #include "platform/console.h"
-#include "toolkit/editor.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/keys.h"
 #include "toolkit/menu.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/ode/ode.h"
 

@@ -5,7 +5,7 @@
 #include "expr/expr.h"
 #include "platform/colours.h"
 #include "plot/plot.h"
-#include "toolkit/editor.h"
+#include "toolkit/prompts.h"
 #include "topics/ode/actions.h"
 #include "topics/ode/form.h"
 #include "topics/ode/ode.h"

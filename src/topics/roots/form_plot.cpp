@@ -6,8 +6,8 @@
 #include "platform/graph.h"
 #include "plot/panel.h"
 #include "plot/plot.h"
-#include "toolkit/editor.h"
 #include "toolkit/metrics.h"
+#include "toolkit/prompts.h"
 #include "topics/roots/actions.h"
 #include "topics/roots/roots.h"
 

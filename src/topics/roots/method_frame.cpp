@@ -9,9 +9,9 @@
 #include "platform/colours.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
-#include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/roots/roots.h"
 

@@ -6,8 +6,8 @@
 #include "expr/expr.h"
 #include "platform/colours.h"
 #include "plot/plot.h"
-#include "toolkit/editor.h"
 #include "toolkit/metrics.h"
+#include "toolkit/prompts.h"
 #include "topics/roots/actions.h"
 #include "topics/roots/form.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/pacing.h"
 #include "toolkit/screen.h"

@@ -2,8 +2,8 @@
 // topic runs, and the procedure of a function screen, whose input lives for one visit.
 #include "platform/colours.h"
 #include "platform/console.h"
-#include "toolkit/editor.h"
 #include "toolkit/menu.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/series/actions.h"
 #include "topics/series/form.h"

@@ -1,3 +1,5 @@
+// Typed text as a key-script item, and the keys that fill the integration form from the main
+// menu.
 #include "topics/integration/scenario.h"
 
 namespace integration_tests {

@@ -1,3 +1,5 @@
+// A sorting method's screen set up on a virtual PC as the section sets it up, its body run
+// with every step recorded, and readers of those steps.
 #include "sort_support.h"
 
 #include <gtest/gtest.h>
