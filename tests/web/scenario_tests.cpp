@@ -32,6 +32,7 @@ TEST(WebScenarios, SeriesStopsAtTheEndOfEachOfTheFour) {
     const Stop stops[] = {
         {"ln-end", "N A T U R A L   L O G A R I T H M", "Ln(Z) = Ln(0.75"},
         {"exp-end", "E X P O N E N T I A L", "Exp(Z) = Exp(  -3 +"},
+        {"exp-subnormal", "E X P O N E N T I A L", "Exp(Z) = Exp( -89 +"},
         {"sin-end", "S I N E", "Sin(Z) = Sin( 0.169"},
         {"cos-end", "C O S I N E", "Cos(Z) = Cos( 0.61"},
     };
