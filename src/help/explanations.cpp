@@ -28,7 +28,7 @@ constexpr PageLine LnLines[] = {
     {4, 7, "defined for positive X only.  As the series is valid only for a restricted"},
     {4, 8, "range  of  argument  values,  it is essential  to reduce  this argument to"},
     {4, 9, "within this range using the following identities."},
-    {9, 11, "Ln(Z) = Ln(F * 10^E) = Ln(1 + (F-1)) + E * Ln(10)   s.t. -0.9 \xF3 F < 0"},
+    {9, 11, "Ln(Z) = Ln(F * 10^E) = Ln(1 + (F-1)) + E * Ln(10)   s.t. -0.9 \xF3 F-1 < 0"},
     {4, 13, "e.g  Ln(12.34) = Ln(.1234 * 10^2) = Ln(1 + (-0.8766)) + 2 * Ln(10)"},
     {9, 15, "Ln(1 + (-0.8766)) can be evaluated using the above series and then"},
     {4, 16, "added to the constant (2 * Ln(10))."},

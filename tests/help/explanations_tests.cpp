@@ -23,24 +23,52 @@ struct Page {
     unsigned char topLeft; // frame style 2 or 3
     unsigned char bottomLeft;
     unsigned char side;
-    // One line of each page at its place, and the page's last line.
-    int col;
-    int row;
-    std::string line;
+    // Two lines of each page at their places (the second the reduction with its range, which
+    // ends before the frame), and the page's last line.
+    struct Line {
+        int col;
+        int row;
+        std::string text;
+    } lines[2];
     int lastCol;
     int lastRow;
     std::string last;
 };
 
 const Page Pages[] = {
-    {"Ln", help::ShowLnExplanation, 18, 0xC9, 0xC8, 0xBA, 7, 5,
-     "Ln(1+X) = X - X^2/2 + X^3/3 - X^4/4 + ...         for \xB3X\xB3 < 1", 4, 16,
+    {"Ln",
+     help::ShowLnExplanation,
+     18,
+     0xC9,
+     0xC8,
+     0xBA,
+     {{7, 5, "Ln(1+X) = X - X^2/2 + X^3/3 - X^4/4 + ...         for \xB3X\xB3 < 1"},
+      // The series runs in X = F - 1, F in [0.1, 1).
+      {9, 11, "Ln(Z) = Ln(F * 10^E) = Ln(1 + (F-1)) + E * Ln(10)   s.t. -0.9 \xF3 F-1 < 0"}},
+     4,
+     16,
      "added to the constant (2 * Ln(10))."},
-    {"Exp", help::ShowExpExplanation, 18, 0xC9, 0xC8, 0xBA, 8, 11,
-     "Exp(Z) = Exp(N + F) = Exp(N) * Exp(F)      s.t. -0.5 \xF3 F \xF3 0.5", 8, 16,
+    {"Exp",
+     help::ShowExpExplanation,
+     18,
+     0xC9,
+     0xC8,
+     0xBA,
+     {{13, 5, "Exp(X) = 1 + X + X^2/(2!) + X^3/(3!) + ..."},
+      {8, 11, "Exp(Z) = Exp(N + F) = Exp(N) * Exp(F)      s.t. -0.5 \xF3 F \xF3 0.5"}},
+     8,
+     16,
      "Exp(-0.22) is evaluated using the series."},
-    {"Trig", help::ShowTrigExplanation, 24, 0xDA, 0xD4, 0xB3, 9, 11,
-     "Sin(X) = Sin(X-2\xE3N) ; Cos(X) = Cos(X-2\xE3N)   s.t. 0 \xF3 (X-2\xE3N) < 2\xE3", 14, 22,
+    {"Trig",
+     help::ShowTrigExplanation,
+     24,
+     0xDA,
+     0xD4,
+     0xB3,
+     {{9, 5, "Sin(X) = X - X^3/(3!) + X^5/(5!) - ..."},
+      {9, 11, "Sin(X) = Sin(X-2\xE3N) ; Cos(X) = Cos(X-2\xE3N)   s.t. 0 \xF3 (X-2\xE3N) < 2\xE3"}},
+     14,
+     22,
      "Cos(X) =  Cos(-X)"},
 };
 
@@ -66,9 +94,12 @@ TEST(SeriesExplanations, PageLayout) {
         EXPECT_EQ(pc.AttrAt(80, 1), YellowFrame) << page.name;
         EXPECT_EQ(pc.AttrAt(40, page.bottomRow), White) << page.name;
         EXPECT_EQ(pc.TextAt(28, page.bottomRow, 23), "Press any key to return") << page.name;
-        EXPECT_EQ(pc.TextAt(page.col, page.row, static_cast<int>(page.line.size())), page.line)
-            << page.name;
-        EXPECT_EQ(pc.AttrAt(page.col, page.row), White) << page.name;
+        for (const Page::Line& line : page.lines) {
+            EXPECT_EQ(pc.TextAt(line.col, line.row, static_cast<int>(line.text.size())), line.text)
+                << page.name << " row " << line.row;
+            EXPECT_EQ(pc.AttrAt(line.col, line.row), White) << page.name << " row " << line.row;
+            EXPECT_EQ(Cell(pc, 80, line.row), page.side) << page.name << " row " << line.row;
+        }
         EXPECT_EQ(pc.TextAt(page.lastCol, page.lastRow, static_cast<int>(page.last.size())),
                   page.last)
             << page.name;

@@ -62,6 +62,7 @@ ActionEnd RunActionLoop(const FunctionScreen& screen, const SeriesInput& input) 
         }
         if (code == keys::AltH) {
             ShowExplanation(screen.kind);
+            DrawPassedForm(screen.title, input); // the page leaves the screen cleared
         } else {
             screen.calculate(input.Argument, input.TermCount);
         }

@@ -22,9 +22,12 @@ void DrawSeriesHeader(std::string_view title);
 // The form's key line on row 25: Esc Exit, Alt-H Help, Enter, the arrows Other Field.
 void ShowInputKeys();
 
-// One pass over the argument and the terms, from the argument; Alt-H shows the explanation
-// page of kind. False when the user confirmed leaving.
-bool EditSeriesInput(int kind, SeriesInput& input);
+// One pass over the argument and the terms, from the argument; Alt-H shows the screen's
+// explanation page, after which the whole form returns. False when the user confirmed leaving.
+bool EditSeriesInput(const FunctionScreen& screen, SeriesInput& input);
+
+// The header with the texts in yellow on black, as a passed form leaves them.
+void DrawPassedForm(std::string_view title, const SeriesInput& input);
 
 // The screen's argument check and, independently, at least one term; the messages stay on
 // row 9. True when the input can be calculated.

@@ -1,6 +1,6 @@
 // The form's two fields: the argument Z, which must convert to a single before it may be
 // left, and the number of terms; the pass over them, with the quit question and the
-// function's explanation page.
+// function's explanation page; the form's picture with its texts.
 #include <array>
 #include <span>
 
@@ -43,21 +43,45 @@ bool ConvertField(const toolkit::FormField& f, int field, SeriesInput& input) {
 void WriteFields(std::span<const toolkit::FormField> fields) {
     toolkit::WriteFilledFieldTexts(fields, colours::LightGrey, colours::Black);
 }
+
+// The texts in yellow on black, as the editor leaves a field.
+void WriteLeftFields(std::span<const toolkit::FormField> fields) {
+    toolkit::WriteFieldTexts(fields, colours::Black, colours::Yellow);
+}
 } // namespace
 
-bool EditSeriesInput(int kind, SeriesInput& input) {
+bool EditSeriesInput(const FunctionScreen& screen, SeriesInput& input) {
     const auto fields = FieldsOf(input);
     WriteFields(fields);
     ShowInputKeys();
     toolkit::ClearLineFrom(1, 9); // earlier messages
-    const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
-    const auto help = [&](int field) {
-        // The page leaves the screen cleared: the key line and the field being edited return.
-        ShowExplanation(kind);
+    bool left[FieldCount] = {};   // left with Enter or an arrow: the editor shows it in yellow
+    const auto accept = [&](int field) {
+        left[field - 1] = true;
+        return ConvertField(fields[field - 1], field, input);
+    };
+    const auto help = [&](int) {
+        // The page leaves the screen cleared: the form returns as it was and the edit goes on
+        // in the same field.
+        ShowExplanation(screen.kind);
+        DrawSeriesHeader(screen.title);
+        for (int field = 1; field <= FieldCount; ++field) {
+            const auto one = std::span(fields).subspan(static_cast<std::size_t>(field - 1), 1);
+            if (left[field - 1]) {
+                WriteLeftFields(one);
+            } else {
+                WriteFields(one);
+            }
+        }
         ShowInputKeys();
-        WriteFields(std::span(fields).subspan(static_cast<std::size_t>(field - 1), 1));
     };
     return toolkit::EditFormFields(fields, accept, Quit, help);
+}
+
+void DrawPassedForm(std::string_view title, const SeriesInput& input) {
+    DrawSeriesHeader(title);
+    SeriesInput shown = input; // a FormField points at a text it may change; these are only shown
+    WriteLeftFields(FieldsOf(shown));
 }
 
 } // namespace topics::series

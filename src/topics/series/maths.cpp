@@ -73,7 +73,7 @@ ExpReduction ReduceExp(float z) {
     ExpReduction r;
     r.n = static_cast<int>(expr::RoundHalfEven(z).value);
     r.f = Single(static_cast<Extended>(z) - r.n);
-    r.expN = expr::Exponential(static_cast<float>(r.n)).value;
+    r.expN = LibraryExp(static_cast<float>(r.n));
     return r;
 }
 
@@ -137,7 +137,7 @@ int TrigTermPower(const TrigReduction& r, int i) { return r.sineSeries ? 2 * i -
 
 float LibraryLn(float z) { return expr::NaturalLog(z).value; }
 
-float LibraryExp(float z) { return expr::Exponential(z).value; }
+float LibraryExp(float z) { return Single(std::exp(static_cast<Extended>(z))); }
 
 float LibrarySin(float z) {
     const float s = expr::Sine(std::fabs(z)).value;

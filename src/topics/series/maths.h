@@ -30,7 +30,7 @@ void AddLnTerm(const LnReduction& r, LnTerms& s);
 struct ExpReduction {
     int n = 0;
     float f = 0;
-    float expN = 0; // the library's exp(N); INF beyond the single range
+    float expN = 0; // LibraryExp(N); INF beyond the single range
 };
 ExpReduction ReduceExp(float z); // abs(z) <= 89
 
@@ -73,7 +73,8 @@ void AddTrigTerm(const TrigReduction& r, TrigTerms& s);
 // The power of Y in term i: 2i - 1 for the sine series, 2i - 2 for the cosine series.
 int TrigTermPower(const TrigReduction& r, int i);
 
-// The values of the program's own maths routines (those of the formula language).
+// The values of the program's own maths routines (those of the formula language), except
+// for the exponential: the platform's exp, which does not cut to 0 at -89 as EXP does.
 float LibraryLn(float z);  // z > 0
 float LibraryExp(float z); // abs(z) <= 89
 float LibrarySin(float z); // sign of Z * sin(|Z|)

@@ -60,7 +60,7 @@ void RunFunctionScreen(const FunctionScreen& screen) {
     SeriesInput input;
     DrawSeriesHeader(screen.title);
     for (;;) {
-        if (!EditSeriesInput(screen.kind, input)) {
+        if (!EditSeriesInput(screen, input)) {
             return;
         }
         if (!CheckSeriesInput(screen, input)) {

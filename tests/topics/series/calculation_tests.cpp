@@ -103,9 +103,12 @@ TEST(SeriesExp, ReductionTermsAndApproximation) {
     };
     const Case cases[] = {
         {"2.5", 2.5f, 8, "   2 +  0.50000000000"}, // a tie goes to the even N
-        {"3.5", 3.5f, 8, "   4 + -0.50000000000"},      {"-2.5", -2.5f, 8, "  -2 + -0.50000000000"},
-        {"12.78", 12.78f, 12, "  13 + -0.22000026703"}, {"-89", -89.0f, 3, " -89 +  0.00000000000"},
+        {"3.5", 3.5f, 8, "   4 + -0.50000000000"},
+        {"-2.5", -2.5f, 8, "  -2 + -0.50000000000"},
+        {"12.78", 12.78f, 12, "  13 + -0.22000026703"},
+        {"-89", -89.0f, 3, " -89 +  0.00000000000"},
         {"0.3", 0.3f, 1, "   0 +  0.30000001192"},
+        {"-88.6", -88.6f, 6, " -89 +  0.40000152588"},
     };
     for (const Case& c : cases) {
         const auto run = Visit(Calculation(series_scenario::Exp, c.text, std::to_string(c.terms)));
@@ -137,7 +140,7 @@ TEST(SeriesExp, ReductionTermsAndApproximation) {
     }
 }
 
-TEST(SeriesExp, OneTermIsExpNAndValuesBeyondTheSingleRangeShowAsInfinite) {
+TEST(SeriesExp, OneTermIsExpNAndTheEdgesOfTheSingleRange) {
     auto run = Visit(Calculation(series_scenario::Exp, "2.3", "1"));
     std::string done = run.Dump("done");
     EXPECT_EQ(Inside(done, 20, 21), Sci(ExpOf(2.0f)));
@@ -150,6 +153,14 @@ TEST(SeriesExp, OneTermIsExpNAndValuesBeyondTheSingleRangeShowAsInfinite) {
     EXPECT_EQ(Cells(done, 20, 21, 18), "               INF");
     EXPECT_EQ(Cells(done, 20, 22, 18), "               INF");
     EXPECT_EQ(RowFrom(done, 1, 25), "Press any key to return...");
+
+    // exp(-89) is a subnormal single, not 0: six terms of exp(0.4) bring the approximation to
+    // the library's exp(-88.6), about 3.3E-39, to five digits (what is left of a single there).
+    run = Visit(Calculation(series_scenario::Exp, "-88.6", "6"));
+    done = run.Dump("done");
+    EXPECT_NEAR(ValueAt(done, 36, 19, 18), 2.2273e-39, 1e-43);
+    EXPECT_NEAR(ValueAt(done, 20, 22, 18), 3.3228e-39, 1e-43);
+    EXPECT_NEAR(ValueAt(done, 20, 21, 18), ValueAt(done, 20, 22, 18), 1e-43);
 }
 
 TEST(SeriesSinCos, ReductionTermsAndApproximation) {

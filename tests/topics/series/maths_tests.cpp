@@ -48,18 +48,19 @@ TEST(SeriesReduction, ExpTakesTheNearestIntegerWithTiesToEven) {
         {12.78f, 13, 12.78f - 13.0f},
         {88.5f, 88, 0.5f},
         {-88.5f, -88, -0.5f},
+        // exp(-89) is a subnormal single, not 0.
+        {-88.6f, -89, -88.6f + 89.0f},
+        {-89.0f, -89, 0.0f},
     };
     for (const Case& c : cases) {
         const ExpReduction r = ReduceExp(c.z);
         EXPECT_EQ(r.n, c.n) << c.z;
         EXPECT_EQ(r.f, c.f) << c.z;
         EXPECT_EQ(r.expN, static_cast<float>(std::exp(static_cast<long double>(c.n)))) << c.z;
+        EXPECT_NE(r.expN, 0.0f) << c.z;
     }
-    // Beyond the single range exp(89) is infinite; the routine gives 0 from -89 down, as the
-    // formula language's EXP does.
+    // Beyond the single range exp(89) is infinite.
     EXPECT_EQ(ReduceExp(88.6f).expN, std::numeric_limits<float>::infinity());
-    EXPECT_EQ(ReduceExp(-89.0f).n, -89);
-    EXPECT_EQ(ReduceExp(-89.0f).expN, 0.0f);
 }
 
 TEST(SeriesReduction, SineAndCosineFoldIntoTheFirstEighthOfAPeriod) {

@@ -71,4 +71,21 @@ inline std::string Rows(const std::string& dump, int from, int to) {
     return rows;
 }
 
+// What rows from..to show: their cells, and the attribute of each, of which a blank keeps only
+// its background (its foreground does not show).
+inline std::string Shown(const std::string& dump, int from, int to) {
+    std::string shown;
+    for (int row = from; row <= to; ++row) {
+        const std::string cells = testing_support::DumpCellRow(dump, row);
+        std::string attrs = testing_support::DumpAttrRow(dump, row);
+        for (std::size_t cell = 0; cell < cells.size() && 2 * cell + 1 < attrs.size(); ++cell) {
+            if (cells[cell] == ' ') {
+                attrs[2 * cell + 1] = '-';
+            }
+        }
+        shown += testing_support::DumpTextRow(dump, row) + "\n" + attrs + "\n";
+    }
+    return shown;
+}
+
 } // namespace series_scenario

@@ -191,9 +191,32 @@ TEST(SeriesForm, QuitQuestion) {
     EXPECT_EQ(RowFrom(menu, 1, 20), std::string(26, ' ') + "Sine of an angle in radians");
 }
 
-TEST(SeriesForm, ExplanationPageKeepsTheEditInItsField) {
-    // Ln: the page over rows 1 to 19 with the key line below; then only the key line and the
-    // edited field come back.
+TEST(SeriesForm, ExplanationPageKeepsTheFormAndTheEditInItsField) {
+    // The screen after the page is the one before it: the header, both fields as they were
+    // (light grey until the editor has left a field, then its text in yellow) and the key line.
+    struct Case {
+        int item;
+        const char* keys; // to the field where Alt-H is pressed
+    };
+    const Case cases[] = {
+        {Ln, ""},                             // the argument on entry
+        {Exp, "\"-2.25\" <Enter>"},           // the terms, the argument left
+        {Sin, "\"0.5\" <Enter> \"12\" <Up>"}, // the argument again, the terms left
+        {Cos, "\"1E40\" <Enter> wait 1500"},  // a refused argument, edited again
+    };
+    for (const Case& c : cases) {
+        const auto run = Visit(Choose(c.item) + c.keys +
+                               " screen before <Alt-H> screen page <Space> screen after");
+        const std::string before = run.Dump("before");
+        const std::string after = run.Dump("after");
+        ASSERT_NE(after, "") << c.keys << run.stderrText;
+        EXPECT_NE(Shown(run.Dump("page"), 1, 8), Shown(before, 1, 8)) << c.keys;
+        EXPECT_EQ(Shown(after, 1, 25), Shown(before, 1, 25)) << c.item << " " << c.keys;
+        EXPECT_EQ(RowFrom(after, 1, 25), InputKeys) << c.keys;
+    }
+
+    // The edit goes on in the field it was in: the Ln page over rows 1 to 19 with the key line
+    // below, then a new argument typed.
     auto run = Visit(Choose(Ln) + "\"25\" <Enter> <Up> <Alt-H> screen page <Space> screen after "
                                   "\"3\" <Enter> \"2\" <Enter> screen passed <Alt-S> wait 500 "
                                   "screen calc");
@@ -201,16 +224,10 @@ TEST(SeriesForm, ExplanationPageKeepsTheEditInItsField) {
     EXPECT_EQ(Cells(page, 7, 3, 46), "The Ln function can be expressed as the series");
     EXPECT_EQ(RowFrom(page, 1, 25), InputKeys);
     const std::string after = run.Dump("after");
-    for (int row = 1; row <= 24; ++row) {
-        if (row != 8) {
-            EXPECT_EQ(RowFrom(after, 1, row), "") << row;
-        }
-    }
-    EXPECT_EQ(RowFrom(after, 1, 8), "        5"); // the first cell is the editor's
-    EXPECT_EQ(DumpAttr(after, 9, 8), Grey);
-    EXPECT_EQ(DumpAttr(after, 19, 8), Grey);
-    EXPECT_EQ(DumpAttr(after, 54, 8), 0);
-    EXPECT_EQ(RowFrom(after, 1, 25), InputKeys);
+    EXPECT_EQ(Cells(after, 23, 3, 33), "N A T U R A L   L O G A R I T H M");
+    EXPECT_EQ(RowFrom(after, 1, 8), "    Z [ 5          ]                        # Terms [1  ]");
+    EXPECT_EQ(DumpAttr(after, 9, 8), Yellow); // both texts as the editor left them
+    EXPECT_EQ(DumpAttr(after, 54, 8), Yellow);
     EXPECT_EQ(RowFrom(run.Dump("passed"), 1, 25), ActionKeys);
     EXPECT_EQ(Cells(run.Dump("calc"), 14, 12, 20), "0.30000001192 * 10^1"); // Z = 3
 
@@ -223,20 +240,31 @@ TEST(SeriesForm, ExplanationPageKeepsTheEditInItsField) {
 }
 
 TEST(SeriesActions, ExplanationPageAndWhatIsRedrawn) {
-    // Ln redraws its header on every pass; Exp redraws only the key line.
-    auto run = Visit(Choose(Ln) + Input("2", "3") + "<Alt-H> screen page <Space> screen after");
-    EXPECT_EQ(Cells(run.Dump("page"), 7, 3, 20), "The Ln function can ");
-    std::string after = run.Dump("after");
-    EXPECT_EQ(Cells(after, 23, 3, 33), "N A T U R A L   L O G A R I T H M");
-    EXPECT_EQ(RowFrom(after, 1, 8), "    Z [            ]                        # Terms [   ]");
-    EXPECT_EQ(RowFrom(after, 1, 25), ActionKeys);
-
-    run = Visit(Choose(Exp) + Input("2", "3") + "<Alt-H> screen page <Space> screen after");
-    EXPECT_EQ(Cells(run.Dump("page"), 8, 3, 20), "The Exp function can");
-    after = run.Dump("after");
-    for (int row = 1; row <= 24; ++row) {
-        EXPECT_EQ(RowFrom(after, 1, row), "") << row;
+    // After the page the screen is the passed form again: the header with the texts (Ln
+    // redraws its header on every pass, with empty fields) and the action keys.
+    for (int item : {Ln, Exp, Sin, Cos}) {
+        const auto run =
+            Visit(Choose(item) + Input("2", "3") + "screen before <Alt-H> <Space> screen after");
+        const std::string after = run.Dump("after");
+        ASSERT_NE(after, "") << item << run.stderrText;
+        EXPECT_EQ(Shown(after, 1, 25), Shown(run.Dump("before"), 1, 25)) << item;
+        EXPECT_EQ(RowFrom(after, 1, 8),
+                  item == Ln ? "    Z [            ]                        # Terms [   ]"
+                             : "    Z [2           ]                        # Terms [3  ]")
+            << item;
+        EXPECT_EQ(RowFrom(after, 1, 25), ActionKeys) << item;
     }
+    auto run = Visit(Choose(Exp) + Input("2", "3") + "<Alt-H> screen page");
+    EXPECT_EQ(Cells(run.Dump("page"), 8, 3, 20), "The Exp function can");
+
+    // After a calculation the form comes back above the table's place, the texts in yellow.
+    run = Visit(Calculation(Cos, "-0.75", "4") +
+                "<Enter> screen before <Alt-H> <Space> screen after");
+    const std::string after = run.Dump("after");
+    EXPECT_EQ(Shown(after, 1, 8), Shown(run.Dump("before"), 1, 8));
+    EXPECT_EQ(Cells(after, 34, 3, 11), "C O S I N E");
+    EXPECT_EQ(Cells(after, 8, 8, 5), "-0.75");
+    EXPECT_EQ(DumpAttr(after, 8, 8), Yellow);
     EXPECT_EQ(RowFrom(after, 1, 25), ActionKeys);
 }
 

@@ -16,10 +16,8 @@ constexpr long double Pi = 3.14159265358979323846L;
 
 inline float F(long double v) { return static_cast<float>(v); }
 
-// The program's exponential, as its formula language has it: 0 from -89 down.
-inline float ExpRoutine(float a) {
-    return a <= -89 ? 0.0f : F(std::exp(static_cast<long double>(a)));
-}
+// The platform's exponential: a single down to the subnormals, 2.2E-39 at -89.
+inline float ExpRoutine(float a) { return F(std::exp(static_cast<long double>(a))); }
 
 // One row of a calculation: term i, the term (or its magnitude), the partial sum and the
 // approximation.
