@@ -7,9 +7,9 @@
 #include "platform/colours.h"
 #include "platform/graph.h"
 #include "plot/panel.h"
-#include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
+#include "toolkit/prompts.h"
 
 namespace topics::sorting {
 
