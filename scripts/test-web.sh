@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web part of make test: the conversion probe and the key scripts through the desktop build
-# and the node build (output and dumps compared byte for byte), then the browser test in Debian's
-# chromium, skipped with a message where chromium cannot be installed.
+# and the node build (output and dumps compared byte for byte), the node build's answers to its
+# command line, the page's server, then the browser test in Debian's chromium, skipped with a
+# message where chromium cannot be installed.
 #   scripts/test-web.sh NATIVE_BUILD WEB_BUILD
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +26,10 @@ fi
 echo "== web: key scripts, desktop against node"
 node "$root/tests/web/compare-dumps.js" "$native/calvantor" "$web/node/calvantor-node.js" \
     "$web/compare" "$root/tests/scenarios" "$root/tests/web/scenarios" || status=1
+
+echo "== web: the node build's command line and the page's server"
+node "$root/tests/web/node-host-test.js" "$web/node/calvantor-node.js" || status=1
+node "$root/tests/web/serve-test.js" "$web/serve-test" || status=1
 
 echo "== web: the page in chromium"
 if ! bash "$root/scripts/install-deps.sh" "$root/scripts/deps-browser.txt" || \

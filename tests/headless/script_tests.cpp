@@ -78,18 +78,49 @@ TEST(Script, AByteOrderMarkIsPassedOverAtTheStartOnly) {
 }
 
 TEST(Script, BadScriptsAreRejectedWithTheLine) {
-    const char* const bad[] = {
-        "<Foo>",    "<F11>",       "<F01>",      "<F0>",           "<Alt-1>",  "<alt-a>",
-        "wait",     "wait -5",     "wait +5",    "wait 1x",        "wait 5.0", "wait 2147483648",
-        "screen",   "screen ../x", "screen a/b", "screen .hidden", "\"open",   "enter",
-        "\"a\\n\"", "\"a\nb\"",
+    struct Case {
+        const char* script;
+        int line; // where the fault is, though the reader may have passed that line's end
     };
-    for (const char* script : bad) {
-        const auto parsed = ParseScript(script);
-        EXPECT_NE(parsed.error, "") << script;
-        EXPECT_TRUE(parsed.items.list.empty()) << script;
+    const Case bad[] = {
+        {"<Foo>", 1},
+        {"<F11>", 1},
+        {"<F01>", 1},
+        {"<F0>", 1},
+        {"<Alt-1>", 1},
+        {"<alt-a>", 1},
+        {"wait", 1},
+        {"wait -5", 1},
+        {"wait +5", 1},
+        {"wait 1x", 1},
+        {"wait 5.0", 1},
+        {"wait 2147483648", 1},
+        {"screen", 1},
+        {"screen ../x", 1},
+        {"screen a/b", 1},
+        {"screen .hidden", 1},
+        {"\"open", 1},
+        {"enter", 1},
+        {"\"a\\n\"", 1},
+        {"\"a\nb\"", 1},
+        {"<Enter>\n\n<Foo>", 3},
+        {"\"abc\n", 1},
+        {"<Down>\n\"abc\r\n<Up>", 2},
+        {"\"a\\\nb\"", 1},
+        {"wait\n", 1},
+        {"<Down>\nscreen # the name was forgotten\n\n", 2},
+        {"wait\n\n-5\n", 3},
+        {"record on\n<Down>\nrecord on\n", 3},
+    };
+    for (const Case& c : bad) {
+        const auto parsed = ParseScript(c.script);
+        const std::string line = "line " + std::to_string(c.line) + ": ";
+        EXPECT_EQ(parsed.error.rfind(line, 0), 0u) << c.script << " -> " << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << c.script;
+        EXPECT_TRUE(parsed.items.list.empty()) << c.script;
     }
     EXPECT_EQ(ParseScript("<Enter>\n\n<Foo>").error, "line 3: unknown key <Foo>");
+    EXPECT_EQ(ParseScript("\"a\\\nb\"").error, "line 1: line end inside quoted text");
 }
 
 } // namespace

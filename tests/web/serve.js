@@ -13,11 +13,26 @@ const types = {
     '.css': 'text/css',
 };
 
+// The file a request's address names, decoded; null for an address that cannot be decoded
+// (a malformed escape such as %E0%A4%A), which is answered 400 while the server goes on.
+function requestedName(address) {
+    try {
+        const url = new URL(address, 'http://localhost');
+        return url.pathname === '/' ? '/index.html' : decodeURIComponent(url.pathname);
+    } catch {
+        return null;
+    }
+}
+
 function serve(folder, port) {
     const root = path.resolve(folder);
     const server = http.createServer((request, response) => {
-        const url = new URL(request.url, 'http://localhost');
-        const name = url.pathname === '/' ? '/index.html' : decodeURIComponent(url.pathname);
+        const name = requestedName(request.url);
+        if (name === null) {
+            response.writeHead(400);
+            response.end('bad request');
+            return;
+        }
         const file = path.join(root, path.normalize(name));
         if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
             response.writeHead(404);
@@ -25,7 +40,8 @@ function serve(folder, port) {
             return;
         }
         response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-        fs.createReadStream(file).pipe(response);
+        // A file that goes away while it is read ends this answer, not the server.
+        fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);
     });
     return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }

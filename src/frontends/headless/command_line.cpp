@@ -16,6 +16,22 @@ namespace {
 // it was built from (build_id.h, written at build time; no time stamp).
 constexpr const char* VersionText = "Calvantor " CALVANTOR_VERSION "\n"
                                     "build " CALVANTOR_BUILD_ID "\n";
+#if defined(__EMSCRIPTEN__)
+// The build for node, the one Emscripten build with a command line, has no window.
+constexpr const char* SynopsisText =
+    "usage: node calvantor-node.js --headless SCRIPT [--out DIR] [--seed N]\n"
+    "                 [--graphics-status S1,S2,...] [--record FILE.gif] [--transcript FILE.txt]\n"
+    "                                 the program on a virtual clock with keys from SCRIPT\n"
+    "                                 (- for standard input), screens written into DIR\n"
+    "       node calvantor-node.js --help | --version\n"
+    "The node build has no window: it runs the program from a key script only.\n";
+constexpr const char* TranscriptText =
+    "  --transcript FILE.txt      write a text log of what appears\n";
+constexpr const char* WindowKeysText = "";
+constexpr const char* Command = "node calvantor-node.js";
+constexpr const char* WindowTranscriptMistake =
+    "--transcript is an option of --headless, which comes first: the node build has no window";
+#else
 constexpr const char* SynopsisText =
     "usage: calvantor                 the program in its window\n"
     "       calvantor --transcript FILE.txt\n"
@@ -25,6 +41,16 @@ constexpr const char* SynopsisText =
     "                                 the program on a virtual clock with keys from SCRIPT\n"
     "                                 (- for standard input), screens written into DIR\n"
     "       calvantor --help | --version\n";
+constexpr const char* TranscriptText =
+    "  --transcript FILE.txt      write a text log of what appears (the window takes it too)\n";
+constexpr const char* WindowKeysText =
+    "In the window the arrow keys move through the menus, Enter chooses, Alt-Enter or F11\n"
+    "toggles fullscreen, F12 starts and stops a GIF recording and Print Screen saves a PNG\n"
+    "(both into the pictures folder), Ctrl-Break (or Ctrl-C) ends the program.\n";
+constexpr const char* WindowTranscriptMistake =
+    "the window takes --transcript FILE.txt and nothing else";
+constexpr const char* Command = "calvantor";
+#endif
 // The options one to a line (a line of its own for each option to come), then the window's
 // keys and the exit statuses; the manual page (man calvantor) has the whole of it.
 constexpr const char* OptionsText =
@@ -35,15 +61,13 @@ constexpr const char* OptionsText =
     "  --graphics-status S1,...   successive graphics start-ups report these statuses\n"
     "                             (whole numbers from -100 to 100, 0 = success)\n"
     "  --record FILE.gif          write an animated GIF of the run (or of its parts between\n"
-    "                             record on and record off in the script)\n"
-    "  --transcript FILE.txt      write a text log of what appears (the window takes it too)\n"
+    "                             record on and record off in the script)\n";
+constexpr const char* OtherOptionsText =
     "other options:\n"
     "  -h, --help                 print this text and exit\n"
     "  --version                  print the version and the build and exit\n"
-    "\n"
-    "In the window the arrow keys move through the menus, Enter chooses, Alt-Enter or F11\n"
-    "toggles fullscreen, F12 starts and stops a GIF recording and Print Screen saves a PNG\n"
-    "(both into the pictures folder), Ctrl-Break (or Ctrl-C) ends the program.\n"
+    "\n";
+constexpr const char* StatusText =
     "Exit status: 0 ended, 1 graphics start-up failure, 2 usage or script error, 3 a screen,\n"
     "recording or transcript could not be written, 4 endless animation, 124 stalled, 255 ended\n"
     "by the break key.\n"
@@ -131,14 +155,16 @@ bool ReadWindowOptions(int argc, const char* const* args, std::string& transcrip
 }
 
 int ShowUsage() {
-    std::fputs(SynopsisText, stdout);
-    std::fputs(OptionsText, stdout);
+    for (const char* text : {SynopsisText, OptionsText, TranscriptText, OtherOptionsText,
+                             WindowKeysText, StatusText}) {
+        std::fputs(text, stdout);
+    }
     return 0;
 }
 
 int UsageError(const std::string& why) {
-    std::fprintf(stderr, "calvantor: %s\n%sRun calvantor --help for the options.\n", why.c_str(),
-                 SynopsisText);
+    std::fprintf(stderr, "calvantor: %s\n%sRun %s --help for the options.\n", why.c_str(),
+                 SynopsisText, Command);
     return UsageStatus;
 }
 
@@ -158,7 +184,7 @@ int AnswerWithoutWindow(int argc, const char* const* args) {
             return UsageError(std::string(arg) + " is an option of --headless, which comes first");
         }
         if (arg == "--transcript") {
-            return UsageError("the window takes --transcript FILE.txt and nothing else");
+            return UsageError(WindowTranscriptMistake);
         }
         if (arg.size() > 1 && arg[0] == '-') {
             return UsageError("unknown option " + std::string(arg));

@@ -28,9 +28,9 @@ std::string ReadOptions(int argc, const char* const* args, Options& options);
 // exactly those; false for any other command line (AnswerWithoutWindow answers it).
 bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath);
 
-// The help (the usage, the options, the window's keys and the exit statuses) on standard output,
-// or "calvantor: why" and the usage on standard error; the status to end with: 0, or
-// UsageStatus after a mistake.
+// The help (the usage, the options, the window's keys where there is a window, and the exit
+// statuses) on standard output, or "calvantor: why" and the usage on standard error; the status
+// to end with: 0, or UsageStatus after a mistake.
 int ShowUsage();
 int UsageError(const std::string& why);
 // "Calvantor 1.3" and, on a line of its own, the build ("build " and the git description).

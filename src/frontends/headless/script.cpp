@@ -38,18 +38,24 @@ public:
     }
     char Peek() const { return text_[pos_]; }
     bool AtEnd() const { return pos_ >= text_.size(); }
-    char Take() { return text_[pos_++]; }
+    char Take() {
+        mark_ = pos_;
+        return text_[pos_++];
+    }
     // The word from here to the next blank or comment.
     std::string_view Word() {
         const std::size_t start = pos_;
+        mark_ = start;
         while (pos_ < text_.size() && !Blank(text_[pos_]) && text_[pos_] != '#') {
             ++pos_;
         }
         return text_.substr(start, pos_ - start);
     }
+    // The line of the last word or character read: where a fault found in it is. (The reader
+    // may have gone past that line's end looking for what follows.)
     int Line() const {
         int line = 1;
-        for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
+        for (std::size_t i = 0; i < mark_ && i < text_.size(); ++i) {
             line += text_[i] == '\n';
         }
         return line;
@@ -58,6 +64,7 @@ public:
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t mark_ = 0;
 };
 
 bool SafeName(std::string_view name) {
@@ -100,7 +107,7 @@ std::string ParseText(Reader& reader, ScriptItems& items) {
                 return "unterminated quoted text";
             }
             c = reader.Take();
-            if (c != '"' && c != '\\') {
+            if (c != '"' && c != '\\' && c != '\n' && c != '\r') {
                 return std::string("unknown escape \\") + c;
             }
         }

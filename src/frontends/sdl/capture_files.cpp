@@ -1,5 +1,6 @@
 // The pictures folder as the XDG user directories give it: a line XDG_PICTURES_DIR="..." of
-// user-dirs.dirs, its value either "$HOME/..." or an absolute path.
+// user-dirs.dirs, its value either "$HOME/..." or an absolute path; a folder named but missing
+// is made, so that a picture never lands in the current folder unannounced.
 #include "frontends/sdl/capture_files.h"
 
 #include <cstdlib>
@@ -11,9 +12,23 @@
 namespace frontends::sdl {
 
 namespace {
-bool IsFolder(const std::string& path) {
+// Whether path is a folder, made with the folders above it when missing; why not when it is not.
+bool MadeFolder(const std::string& path, std::string& why) {
     std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
+    if (std::filesystem::is_directory(path, error)) {
+        return true;
+    }
+    if (path.front() != '/') {
+        why = "the pictures folder " + path + " is not an absolute path";
+        return false;
+    }
+    std::filesystem::create_directories(path, error);
+    if (error || !std::filesystem::is_directory(path, error)) {
+        why = "the pictures folder " + path + " cannot be made (" +
+              (error ? error.message() : "not a folder") + ")";
+        return false;
+    }
+    return true;
 }
 
 // The value of XDG_PICTURES_DIR in the user-dirs.dirs file at path, "" when there is none.
@@ -39,9 +54,11 @@ FolderSettings SettingsFromEnvironment() {
     return {std::getenv("XDG_PICTURES_DIR"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")};
 }
 
-std::string PicturesFolder(const FolderSettings& settings) {
-    if (settings.picturesDir != nullptr && IsFolder(settings.picturesDir)) {
-        return settings.picturesDir;
+PicturesPlace PicturesFolder(const FolderSettings& settings) {
+    std::string why;
+    if (settings.picturesDir != nullptr && *settings.picturesDir != '\0' &&
+        MadeFolder(settings.picturesDir, why)) {
+        return {settings.picturesDir, ""};
     }
     std::string config;
     if (settings.configHome != nullptr && *settings.configHome != '\0') {
@@ -51,11 +68,15 @@ std::string PicturesFolder(const FolderSettings& settings) {
     }
     if (!config.empty()) {
         const std::string named = PicturesFromUserDirs(config + "/user-dirs.dirs", settings.home);
-        if (IsFolder(named)) {
-            return named;
+        std::string namedWhy;
+        if (!named.empty() && MadeFolder(named, namedWhy)) {
+            return {named, why};
+        }
+        if (why.empty()) {
+            why = namedWhy;
         }
     }
-    return ".";
+    return {".", why};
 }
 
 std::string CaptureName(const std::string& folder, const std::string& extension,

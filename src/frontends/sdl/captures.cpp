@@ -11,11 +11,25 @@
 namespace frontends::sdl {
 
 namespace {
-std::string NewFileName(const std::string& extension) {
+// A new file in the pictures folder; why (or "") when it is in another folder than the one asked.
+std::string NewFileName(const std::string& extension, std::string& why) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
-    return CaptureName(PicturesFolder(SettingsFromEnvironment()), extension, local);
+    const PicturesPlace place = PicturesFolder(SettingsFromEnvironment());
+    why = place.why;
+    return CaptureName(place.folder, extension, local);
+}
+
+// The title's notice of a file made ("picture saved in " and its path, then more); where the
+// file is not in the folder asked for, the title and standard error both say why.
+void Tell(Captures& captures, const std::string& made, const std::string& more,
+          const std::string& why) {
+    captures.notice = made + more;
+    if (!why.empty()) {
+        captures.notice += ": " + why;
+        std::fprintf(stderr, "calvantor: %s: %s\n", made.c_str(), why.c_str());
+    }
 }
 
 void TellFailure(Captures& captures, const std::string& what) {
@@ -29,7 +43,8 @@ void ToggleRecording(Captures& captures, const platform::Display& frame, std::in
         EndRecording(captures, ms);
         return;
     }
-    captures.gifPath = NewFileName("gif");
+    std::string why;
+    captures.gifPath = NewFileName("gif", why);
     captures.gif = std::make_unique<headless::GifRecording>([&captures](const std::string& what) {
         TellFailure(captures, what);
         captures.gifFailed = true;
@@ -40,7 +55,7 @@ void ToggleRecording(Captures& captures, const platform::Display& frame, std::in
         return;
     }
     captures.gif->Start(frame, ms);
-    captures.notice = "recording into " + captures.gifPath + " (F12 stops)";
+    Tell(captures, "recording into " + captures.gifPath, " (F12 stops)", why);
 }
 
 void RecordFrame(Captures& captures, const platform::Display& frame, std::int64_t ms) {
@@ -66,10 +81,11 @@ void EndRecording(Captures& captures, std::int64_t ms) {
 }
 
 void SavePicture(Captures& captures, const platform::Display& frame) {
-    const std::string path = NewFileName("png");
+    std::string folderWhy;
+    const std::string path = NewFileName("png", folderWhy);
     std::string why;
     if (headless::WritePng(frame, path, why)) {
-        captures.notice = "picture saved in " + path;
+        Tell(captures, "picture saved in " + path, "", folderWhy);
     } else {
         TellFailure(captures, path + ": " + why);
     }

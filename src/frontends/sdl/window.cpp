@@ -175,6 +175,34 @@ std::string InvisibleDriverReason() {
     return {};
 }
 
+// libwayland writes a line of its own to standard error ("XDG_RUNTIME_DIR is invalid...") when
+// the environment gives it no way to reach a compositor: no WAYLAND_SOCKET and neither
+// WAYLAND_DISPLAY nor XDG_RUNTIME_DIR an absolute path. There SDL is asked for its other video
+// drivers, in its own order, so that standard error keeps to the program's lines.
+void LeaveOutUnreachableWayland() {
+    const auto value = [](const char* name) {
+        const char* text = std::getenv(name);
+        return text != nullptr ? text : "";
+    };
+    if (*value("SDL_VIDEODRIVER") != '\0' || *value("WAYLAND_SOCKET") != '\0' ||
+        *value("WAYLAND_DISPLAY") == '/' || *value("XDG_RUNTIME_DIR") == '/') {
+        return;
+    }
+    std::string others;
+    bool hasWayland = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (SDL_strcasecmp(driver, "wayland") == 0) {
+            hasWayland = true;
+        } else {
+            others += (others.empty() ? "" : ",") + std::string(driver);
+        }
+    }
+    if (hasWayland && !others.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+    }
+}
+
 int ReportFailure(const std::string& reason) {
     std::printf("Graphics error:%s\nProgram terminated\n", reason.c_str());
     std::fflush(stdout);
@@ -185,6 +213,7 @@ int ReportFailure(const std::string& reason) {
 int RunWindow(int (*program)(), const std::string& transcriptPath) {
     // A program waiting at its menu should not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    LeaveOutUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -206,6 +207,39 @@ TEST(WindowUnderXvfb, RecordsAndSavesPicturesIntoThePicturesFolder) {
                                     "highlight \"Numerical Integration\"\n"),
               std::string::npos)
         << transcript.str();
+}
+
+// A pictures folder that cannot be made (a file stands in its way) sends the picture to the
+// folder user-dirs.dirs names, made as it is missing, and the title and standard error say why.
+TEST(WindowUnderXvfb, APicturesFolderThatCannotBeMadeIsToldWithWhereThePictureWent) {
+    const testing_support::HeadlessRun reference = testing_support::RunHeadless("screen menu\n");
+    ASSERT_EQ(reference.status, 0) << reference.stderrText;
+    const std::string home = reference.outDir + "/home";
+    std::filesystem::create_directories(home + "/.config");
+    std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    std::ofstream(reference.outDir + "/a-file") << "in the way";
+    const std::string blocked = reference.outDir + "/a-file/pictures";
+
+    WindowRun run(*xvfb);
+    std::string reason;
+    ASSERT_TRUE(
+        run.Start(reason, {}, {"XDG_PICTURES_DIR=" + blocked, "HOME=" + home, "XDG_CONFIG_HOME="}))
+        << reason;
+    ExpectWindowShows(run, reference.outDir, "menu");
+    run.Keys("Print");
+    const std::string why = "the pictures folder " + blocked + " cannot be made (" +
+                            std::make_error_code(std::errc::not_a_directory).message() + ")";
+    const std::string title = TitleWith(run, "picture saved in " + home + "/Bilder/");
+    EXPECT_NE(title.find(".png: " + why), std::string::npos) << title;
+    run.Close();
+    EXPECT_EQ(run.Wait(10000), 0);
+
+    const std::string picture = FileEnding(home + "/Bilder", ".png");
+    ASSERT_TRUE(ReadPng(picture).has_value());
+    std::ifstream file(run.OutputPath());
+    std::stringstream output;
+    output << file.rdbuf();
+    EXPECT_EQ(output.str(), "calvantor: picture saved in " + picture + ": " + why + "\n");
 }
 
 TEST(WindowUnderXvfb, ClosingTheWindowOrTheBreakKeyEndsTheProgram) {

@@ -38,7 +38,9 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
         }
         return false;
     };
-    std::string leakOptions = std::string("LSAN_OPTIONS=suppressions=") + SDL_LEAK_SUPPRESSIONS;
+    // The sanitizer's count of suppressed leaks would mix with the program's own output.
+    std::string leakOptions =
+        std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + SDL_LEAK_SUPPRESSIONS;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (std::strncmp(*entry, "LSAN_OPTIONS=", 13) == 0) {
             leakOptions += std::string(":") + (*entry + 13);
