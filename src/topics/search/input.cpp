@@ -8,10 +8,10 @@
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/system.h"
-#include "toolkit/arrow_pace.h"
 #include "toolkit/keys.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
+#include "toolkit/section_frame.h"
 #include "topics/search/screen.h"
 
 namespace topics::search {
@@ -24,6 +24,11 @@ namespace keys = toolkit::keys;
 namespace {
 constexpr int TokenEchoCol = 11;
 constexpr int TokenEchoRow = 23;
+
+// The question in magenta first, in the yellow its key line leaves after a wrong key.
+constexpr toolkit::InputQuestion InputChoice{
+    "Would you like to create your own input,", "or shall I make a nice random selection for you ?",
+    toolkit::Redraw::ColourLeft, "F1 = select       F2 = random"};
 
 // The next ordinary key code; both codes of an extended key are read and passed over.
 int ReadOrdinaryKey() {
@@ -56,26 +61,8 @@ template <typename OnChange> std::string ReadWord(OnChange onChange) {
 } // namespace
 
 void ChooseWordInput(SearchSession& session) {
-    graph::SetColour(colours::Magenta);
-    bool extended = false;
-    int code = 0;
-    for (;;) {
-        const int colour = graph::Colour();
-        CellText(7, 12, colour, "Would you like to create your own input,");
-        CellText(7, 14, colour, "or shall I make a nice random selection for you ?");
-        CellText(7, 17, colours::Yellow, "F1 = select       F2 = random");
-        toolkit::ReadKeyEx(extended, code);
-        if (extended && (code == keys::F1 || code == keys::F2)) {
-            break;
-        }
-    }
-    if (code == keys::F1) {
-        EnterWords(session);
-    } else {
-        RandomWords(session);
-    }
-    graph::ClearDevice();
-    toolkit::DiscardWaitingKeys();
+    toolkit::ChooseSectionInput(
+        InputChoice, [&session] { EnterWords(session); }, [&session] { RandomWords(session); });
 }
 
 void EnterWords(SearchSession& session) {

@@ -8,9 +8,9 @@
 #include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
 #include "toolkit/format.h"
-#include "toolkit/keys.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
+#include "toolkit/section_frame.h"
 
 namespace topics::sorting {
 
@@ -18,12 +18,17 @@ namespace {
 namespace graph = platform::graph;
 namespace colours = platform::colours;
 namespace console = platform::console;
-namespace keys = toolkit::keys;
 
 constexpr int RandomValueCount = MaxValue - 1; // random values stop short of 40
 // A typed line ends one column short of the right edge: the echo of a full line and the
 // cursor after it stay on the one row, which an 80th character would wrap and clear.
 constexpr int EntryLineLength = platform::TextCols - 1;
+
+// The question in magenta on every pass.
+constexpr toolkit::InputQuestion InputChoice{"WOULD YOU LIKE TO CREATE YOUR OWN INPUT ? ",
+                                             "OR SHALL I MAKE A NICE RANDOM SELECTION FOR YOU ?",
+                                             toolkit::Redraw::OwnColour,
+                                             "F1 = SELECT         F2 = RANDOM"};
 
 // A typed number in 1..40, or nothing for anything else (no number, beyond the 16-bit range).
 bool Acceptable(const std::optional<long>& number) {
@@ -32,23 +37,9 @@ bool Acceptable(const std::optional<long>& number) {
 } // namespace
 
 void ChooseSortInput(SortSession& session) {
-    bool extended = false;
-    int code = 0;
-    do {
-        graph::SetColour(colours::Magenta);
-        plot::CellText({7, 12}, "WOULD YOU LIKE TO CREATE YOUR OWN INPUT ? ");
-        plot::CellText({7, 14}, "OR SHALL I MAKE A NICE RANDOM SELECTION FOR YOU ?");
-        graph::SetColour(colours::Yellow);
-        plot::CellText({7, 17}, "F1 = SELECT         F2 = RANDOM");
-        toolkit::ReadKeyEx(extended, code);
-    } while (!extended || (code != keys::F1 && code != keys::F2));
-    if (code == keys::F1) {
-        EnterSortValues(session);
-    } else {
-        RandomSortValues(session);
-    }
-    graph::ClearDevice();
-    toolkit::DiscardWaitingKeys();
+    toolkit::ChooseSectionInput(
+        InputChoice, [&session] { EnterSortValues(session); },
+        [&session] { RandomSortValues(session); });
 }
 
 void EnterSortValues(SortSession& session) {

@@ -3,12 +3,11 @@
 #include <string_view>
 
 #include "platform/colours.h"
-#include "platform/console.h"
 #include "platform/graph.h"
 #include "plot/panel.h"
-#include "toolkit/arrow_pace.h"
 #include "toolkit/format.h"
 #include "toolkit/screen.h"
+#include "toolkit/section_frame.h"
 #include "toolkit/speed.h"
 #include "topics/sorting/section.h"
 #include "topics/sorting/sort_screen.h"
@@ -30,19 +29,13 @@ constexpr std::string_view MenuLines[MethodCount] = {
     "IMPROVED BUBBLESORT         = 7", "QUICKSORT                   = 8",
 };
 
-// The menu's texts; the title in the colour left from before (magenta first, light red after).
-void DrawMethodMenu() {
-    plot::CellText({4, 2}, "SELECT THE METHOD YOU WISH TO USE");
-    graph::SetColour(colours::LightCyan);
-    for (int i = 0; i < MethodCount; ++i) {
-        plot::CellText({7, 6 + 2 * i}, MenuLines[i]);
-    }
-    graph::SetColour(colours::LightRed);
-    plot::CellText({7, 22}, "EXIT                        = 0");
-}
-} // namespace
+// The title in magenta first, then in the light red the exit line leaves.
+constexpr toolkit::DigitMenu MethodMenu{"SELECT THE METHOD YOU WISH TO USE", colours::Magenta,
+                                        toolkit::Redraw::ColourLeft, MenuLines,
+                                        "EXIT                        = 0"};
 
-void ShowSortWelcome(SortSession& session) {
+// The welcome in the triplex font with the speed rating, shown for two seconds.
+void DrawSortWelcome() {
     graph::SetColour(colours::LightBlue);
     graph::SetTextFont(platform::TextFont::Triplex, WelcomeSize);
     plot::CellText({15, 12}, "WELCOME TO THE SECTION ON SORTING");
@@ -51,42 +44,15 @@ void ShowSortWelcome(SortSession& session) {
     plot::CellText({15, 16}, "PC Speed Rating (SR Units) is");
     graph::SetColour(colours::LightCyan);
     plot::CellText({49, 16}, toolkit::FormatInt(toolkit::SpeedRating, 0));
-    platform::console::Delay(WelcomeMs);
-    session.initialPace = toolkit::InitialArrowPace();
-    graph::ClearDevice();
 }
-
-char ChooseSortMethod() {
-    graph::ClearDevice();
-    graph::SetColour(colours::Magenta);
-    bool extended = false;
-    int code = 0;
-    for (;;) {
-        DrawMethodMenu();
-        toolkit::ReadKeyEx(extended, code);
-        if (!extended && code >= '0' && code <= '9') {
-            break;
-        }
-    }
-    graph::ClearDevice();
-    toolkit::DiscardWaitingKeys();
-    return static_cast<char>(code);
-}
+} // namespace
 
 void RunSortingSection() {
     graph::SetMode(graph::GetMode());
     SortSession session;
     SetBarGeometry(session, graph::GetMode());
-    ShowSortWelcome(session);
-    for (;;) {
-        const char key = ChooseSortMethod();
-        if (key == '0') {
-            break;
-        }
-        if (key >= '1' && key <= '8') {
-            RunSortMethod(session, key - '0');
-        }
-    }
+    session.initialPace = toolkit::ShowSectionWelcome(DrawSortWelcome, WelcomeMs);
+    toolkit::RunSectionMenu(MethodMenu, [&session](int method) { RunSortMethod(session, method); });
     graph::RestoreTextMode();
     toolkit::CursorOff();
 }

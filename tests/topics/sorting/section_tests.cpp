@@ -113,6 +113,16 @@ TEST(SortSection, SortScreenOfEveryMethod) {
     }
 }
 
+TEST(SortSection, TheInputChoiceIsDrawnAgainInItsOwnColours) {
+    // Unlike the menu's title, the question keeps magenta after keys other than F1 and F2.
+    const auto run = RunHeadless(ToMenu + "\"1\" \"x\" <F3> wait 1 screen again");
+    EXPECT_EQ(run.status, 0) << run.stderrText;
+    const std::string again = run.Dump("again");
+    ExpectItem(again, 7, 12, "WOULD YOU LIKE TO CREATE YOUR OWN INPUT ? ", 5);
+    ExpectItem(again, 7, 14, "OR SHALL I MAKE A NICE RANDOM SELECTION FOR YOU ?", 5);
+    ExpectItem(again, 7, 17, "F1 = SELECT         F2 = RANDOM", 14);
+}
+
 TEST(SortSection, EveryMethodRunsToItsCostTable) {
     // Selection sort on random data, the others on the sixteen values typed in order.
     std::string script = ToMenu + "\"1\" <F2> " + UntilTheTable + "screen costs1 <Enter> ";
