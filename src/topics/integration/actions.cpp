@@ -2,14 +2,12 @@
 // the plot of F, and the method menu that runs the rules.
 #include "topics/integration/actions.h"
 
-#include <iterator>
+#include <array>
 
 #include "help/help.h"
 #include "platform/colours.h"
-#include "platform/console.h"
 #include "platform/graph.h"
-#include "toolkit/key_bar.h"
-#include "toolkit/keys.h"
+#include "toolkit/action_bar.h"
 #include "toolkit/menu.h"
 #include "toolkit/prompts.h"
 #include "toolkit/screen.h"
@@ -21,14 +19,10 @@ namespace topics::integration {
 namespace colours = platform::colours;
 
 namespace {
-namespace keys = toolkit::keys;
-
 constexpr int MidpointItem = 1;
 constexpr int TrapezoidalItem = 2;
 constexpr int SimpsonItem = 3;
 constexpr int ExitItem = 4;
-constexpr int KeyFg = colours::Yellow;
-constexpr int MeaningFg = colours::Magenta;
 
 void FillMethodMenu(toolkit::MenuTable& menu) {
     toolkit::SetMenuItem(menu, 0, 1, 25, "Integrate Using :", 0, 0, "");
@@ -38,11 +32,13 @@ void FillMethodMenu(toolkit::MenuTable& menu) {
     toolkit::SetMenuItem(menu, ExitItem, 56, 25, "Exit", 0, 0, "");
 }
 
+std::array<toolkit::BarAction, 5> ActionTable(IntegrationInput& input);
+
+// The form as the action bar shows it, but for the bar itself.
 void RedrawForm(IntegrationInput& input) {
     DrawIntegrationForm();
     WriteFieldTexts(input, colours::LightGrey, colours::Black);
     DrawSimpsonNotice(input);
-    DrawActionBar();
 }
 
 void RunRule(int method, const IntegrationInput& input) {
@@ -71,15 +67,36 @@ void RunMethodLoop(IntegrationInput& input) {
         }
         RunRule(current, input);
         RedrawForm(input);
+        toolkit::DrawActionBar(ActionTable(input));
         toolkit::CursorOff();
     }
 }
 
-bool IsActionKey(bool extended, int code) {
-    if (!extended) {
-        return code == keys::Esc;
-    }
-    return code == keys::AltI || code == keys::AltP || code == keys::AltH || code == keys::AltC;
+toolkit::ActionStep ShowHelp(IntegrationInput& input) {
+    help::ShowIntegrationHelp();
+    RedrawForm(input);
+    return toolkit::ActionStep::DrawBar;
+}
+
+toolkit::ActionStep Plot(IntegrationInput& input) {
+    PlotIntegrand(input.Lower, input.Upper);
+    RedrawForm(input);
+    return toolkit::ActionStep::DrawBar;
+}
+
+toolkit::ActionStep Integrate(IntegrationInput& input) {
+    RunMethodLoop(input);
+    return toolkit::ActionStep::Corrections;
+}
+
+std::array<toolkit::BarAction, 5> ActionTable(IntegrationInput& input) {
+    return {{
+        {"Esc", "Exit", [] { return toolkit::AskQuitInGreen(1, 24); }},
+        {"Alt-H", "Help", [&input] { return ShowHelp(input); }},
+        {"Alt-C", "Corrections", toolkit::BackToFields},
+        {"Alt-P", "Plot", [&input] { return Plot(input); }},
+        {"Alt-I", "Integrate", [&input] { return Integrate(input); }},
+    }};
 }
 } // namespace
 
@@ -90,45 +107,8 @@ void DrawSimpsonNotice(const IntegrationInput& input) {
     }
 }
 
-void DrawActionBar() {
-    static const toolkit::KeyHelp items[] = {
-        {1, "Esc", KeyFg},    {5, "Exit", MeaningFg},
-        {11, "Alt-H", KeyFg}, {17, "Help", MeaningFg},
-        {23, "Alt-C", KeyFg}, {29, "Corrections", MeaningFg},
-        {42, "Alt-P", KeyFg}, {48, "Plot", MeaningFg},
-        {54, "Alt-I", KeyFg}, {60, "Integrate", MeaningFg},
-    };
-    toolkit::DrawKeyBar(items, static_cast<int>(std::size(items)));
-}
-
-ActionEnd RunActionLoop(IntegrationInput& input) {
-    for (;;) {
-        bool extended = false;
-        int code = 0;
-        do {
-            toolkit::ReadKeyEx(extended, code);
-        } while (!IsActionKey(extended, code));
-        if (!extended) {
-            // Green on black, as the action bar leaves it; a declined question leaves black on
-            // black, which would hide the next one.
-            platform::console::SetTextBackground(colours::Black);
-            platform::console::SetTextColour(colours::Green);
-            if (!toolkit::AskYesNo(1, 24, "Quit (Y/N)")) {
-                return ActionEnd::Quit;
-            }
-        } else if (code == keys::AltC) {
-            return ActionEnd::Corrections;
-        } else if (code == keys::AltH) {
-            help::ShowIntegrationHelp();
-            RedrawForm(input);
-        } else if (code == keys::AltP) {
-            PlotIntegrand(input.Lower, input.Upper);
-            RedrawForm(input);
-        } else {
-            RunMethodLoop(input);
-            return ActionEnd::Corrections;
-        }
-    }
+toolkit::ActionEnd RunActionLoop(IntegrationInput& input) {
+    return toolkit::RunActionBar(ActionTable(input));
 }
 
 } // namespace topics::integration

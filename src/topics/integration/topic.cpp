@@ -34,9 +34,8 @@ void RunIntegration() {
             continue;
         }
         DrawSimpsonNotice(input);
-        DrawActionBar();
         Plotted = false;
-        if (RunActionLoop(input) == ActionEnd::Quit) {
+        if (RunActionLoop(input) == toolkit::ActionEnd::Leave) {
             return;
         }
     }

@@ -2,13 +2,8 @@
 // and the method menu that runs Euler's and the Runge-Kutta method.
 #include "topics/ode/actions.h"
 
-#include <iterator>
-
 #include "help/help.h"
-#include "platform/colours.h"
-#include "platform/console.h"
-#include "toolkit/key_bar.h"
-#include "toolkit/keys.h"
+#include "toolkit/action_bar.h"
 #include "toolkit/menu.h"
 #include "toolkit/prompts.h"
 #include "toolkit/screen.h"
@@ -16,16 +11,10 @@
 
 namespace topics::ode {
 
-namespace colours = platform::colours;
-
 namespace {
-namespace keys = toolkit::keys;
-
 constexpr int EulerItem = 1;
 constexpr int RungeKuttaItem = 2;
 constexpr int ExitItem = 3;
-constexpr int KeyFg = colours::Yellow;
-constexpr int MeaningFg = colours::Magenta;
 
 void FillMethodMenu(toolkit::MenuTable& menu) {
     toolkit::SetMenuItem(menu, 0, 1, 25, "Solve Using :", 0, 0, "");
@@ -59,45 +48,28 @@ void RunMethodMenu(OdeInput& input) {
         toolkit::CursorOff();
     }
 }
-} // namespace
 
-void DrawActionBar() {
-    static const toolkit::KeyHelp items[] = {
-        {1, "Esc", KeyFg},    {5, "Exit", MeaningFg},
-        {11, "Alt-H", KeyFg}, {17, "Help", MeaningFg},
-        {23, "Alt-C", KeyFg}, {29, "Corrections", MeaningFg},
-        {42, "Alt-D", KeyFg}, {48, "Solve Differential Equation", MeaningFg},
-    };
-    toolkit::DrawKeyBar(items, static_cast<int>(std::size(items)));
+toolkit::ActionStep ShowHelp(OdeInput& input) {
+    help::ShowDifferentialHelp();
+    DrawForm();
+    WriteFieldTexts(input);
+    return toolkit::ActionStep::DrawBar;
 }
 
-ActionEnd RunActionLoop(OdeInput& input) {
-    for (;;) {
-        bool extended = false;
-        int code = 0;
-        do {
-            toolkit::ReadKeyEx(extended, code);
-        } while (extended ? code != keys::AltD && code != keys::AltH && code != keys::AltC
-                          : code != keys::Esc);
-        if (!extended) {
-            // The question shows green on black even after an earlier one cleared its row.
-            platform::console::SetTextBackground(colours::Black);
-            platform::console::SetTextColour(colours::Green);
-            if (!toolkit::AskYesNo(65, 24, "Quit (Y/N)")) {
-                return ActionEnd::Quit;
-            }
-        } else if (code == keys::AltC) {
-            return ActionEnd::Corrections;
-        } else if (code == keys::AltH) {
-            help::ShowDifferentialHelp();
-            DrawForm();
-            WriteFieldTexts(input);
-            DrawActionBar();
-        } else {
-            RunMethodMenu(input);
-            return ActionEnd::Corrections;
-        }
-    }
+toolkit::ActionStep Solve(OdeInput& input) {
+    RunMethodMenu(input);
+    return toolkit::ActionStep::Corrections;
+}
+} // namespace
+
+toolkit::ActionEnd RunActionLoop(OdeInput& input) {
+    const toolkit::BarAction actions[] = {
+        {"Esc", "Exit", [] { return toolkit::AskQuitInGreen(65, 24); }},
+        {"Alt-H", "Help", [&input] { return ShowHelp(input); }},
+        {"Alt-C", "Corrections", toolkit::BackToFields},
+        {"Alt-D", "Solve Differential Equation", [&input] { return Solve(input); }},
+    };
+    return toolkit::RunActionBar(actions);
 }
 
 } // namespace topics::ode

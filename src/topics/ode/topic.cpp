@@ -32,8 +32,7 @@ void RunDifferentialEquations() {
             continue;
         }
         plot::SampleCount = static_cast<std::int16_t>(input.Intervals + 1);
-        DrawActionBar();
-        if (RunActionLoop(input) == ActionEnd::Quit) {
+        if (RunActionLoop(input) == toolkit::ActionEnd::Leave) {
             return;
         }
     }

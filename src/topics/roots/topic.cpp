@@ -32,9 +32,8 @@ void RunRootFinding() {
                                 "Press any key to continue...");
             continue;
         }
-        DrawActionBar(input);
         Plotted = false;
-        if (RunActionLoop(input) == ActionEnd::Quit) {
+        if (RunActionLoop(input) == toolkit::ActionEnd::Leave) {
             return;
         }
     }

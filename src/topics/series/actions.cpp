@@ -2,38 +2,20 @@
 // Alt-H, back to the form on Alt-C, back to the series menu on Esc.
 #include "topics/series/actions.h"
 
-#include <iterator>
-
 #include "help/explanations.h"
-#include "platform/colours.h"
-#include "toolkit/key_bar.h"
-#include "toolkit/keys.h"
-#include "toolkit/screen.h"
+#include "toolkit/action_bar.h"
 
 namespace topics::series {
 
-namespace colours = platform::colours;
-namespace keys = toolkit::keys;
-
 namespace {
-// Waits for Esc, Alt-S, Alt-H or Alt-C; every other key is ignored.
-void ReadActionKey(bool& extended, int& code) {
-    do {
-        toolkit::ReadKeyEx(extended, code);
-    } while (extended ? code != keys::AltS && code != keys::AltH && code != keys::AltC
-                      : code != keys::Esc);
+// Each pass of the loop starts with the header again on the screens that redraw it every pass
+// (which wipes the last calculation); the loop then draws the bar.
+void StartPass(const FunctionScreen& screen) {
+    if (screen.redrawEveryPass) {
+        DrawSeriesHeader(screen.title);
+    }
 }
 } // namespace
-
-void ShowActionKeys() {
-    static const toolkit::KeyHelp items[] = {
-        {1, "Esc", colours::Yellow},    {5, "Exit", colours::Magenta},
-        {11, "Alt-H", colours::Yellow}, {17, "Help", colours::Magenta},
-        {23, "Alt-C", colours::Yellow}, {29, "Corrections", colours::Magenta},
-        {42, "Alt-S", colours::Yellow}, {48, "Series", colours::Magenta},
-    };
-    toolkit::DrawKeyBar(items, static_cast<int>(std::size(items)));
-}
 
 void ShowExplanation(int kind) {
     if (kind == LnKind) {
@@ -45,28 +27,26 @@ void ShowExplanation(int kind) {
     }
 }
 
-ActionEnd RunActionLoop(const FunctionScreen& screen, const SeriesInput& input) {
-    for (;;) {
-        if (screen.redrawEveryPass) {
-            DrawSeriesHeader(screen.title);
-        }
-        ShowActionKeys();
-        bool extended = false;
-        int code = 0;
-        ReadActionKey(extended, code);
-        if (!extended) {
-            return ActionEnd::Leave;
-        }
-        if (code == keys::AltC) {
-            return ActionEnd::Corrections;
-        }
-        if (code == keys::AltH) {
-            ShowExplanation(screen.kind);
-            DrawPassedForm(screen.title, input); // the page leaves the screen cleared
-        } else {
-            screen.calculate(input.Argument, input.TermCount);
-        }
-    }
+toolkit::ActionEnd RunActionLoop(const FunctionScreen& screen, const SeriesInput& input) {
+    const toolkit::BarAction actions[] = {
+        {"Esc", "Exit", [] { return toolkit::ActionStep::Leave; }},
+        {"Alt-H", "Help",
+         [&] {
+             ShowExplanation(screen.kind);
+             DrawPassedForm(screen.title, input); // the page leaves the screen cleared
+             StartPass(screen);
+             return toolkit::ActionStep::DrawBar;
+         }},
+        {"Alt-C", "Corrections", toolkit::BackToFields},
+        {"Alt-S", "Series",
+         [&] {
+             screen.calculate(input.Argument, input.TermCount);
+             StartPass(screen);
+             return toolkit::ActionStep::DrawBar;
+         }},
+    };
+    StartPass(screen);
+    return toolkit::RunActionBar(actions);
 }
 
 } // namespace topics::series

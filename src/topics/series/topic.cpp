@@ -68,7 +68,7 @@ void RunFunctionScreen(const FunctionScreen& screen) {
                                 "Press any key to continue...");
             continue;
         }
-        if (RunActionLoop(screen, input) == ActionEnd::Leave) {
+        if (RunActionLoop(screen, input) == toolkit::ActionEnd::Leave) {
             return;
         }
     }
