@@ -150,4 +150,29 @@ void RestoreCells(std::uint32_t kept) {
 
 void ForgetCells(std::uint32_t kept) { ForgetPixels(Pc().display, kept); }
 
+static_assert(sizeof(TextScreenCopy::ch) == TextRows * TextCols);
+
+void KeepTextScreen(TextScreenCopy& kept) {
+    const Display& display = Pc().display;
+    for (int row = 0; row < TextRows; ++row) {
+        for (int col = 0; col < TextCols; ++col) {
+            kept.ch[row][col] = display.text[row][col].ch;
+            kept.attr[row][col] = display.text[row][col].attr;
+        }
+    }
+}
+
+void RestoreTextRows(const TextScreenCopy& kept, int top, int bottom) {
+    Display& display = Pc().display;
+    if (Graphics()) {
+        return;
+    }
+    for (int row = std::max(top, 0); row <= std::min(bottom, TextRows - 1); ++row) {
+        for (int col = 0; col < TextCols; ++col) {
+            display.text[row][col] = TextCell{kept.ch[row][col], kept.attr[row][col]};
+        }
+    }
+    Touch();
+}
+
 } // namespace platform::screen

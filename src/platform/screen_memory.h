@@ -25,4 +25,13 @@ void RestoreCells(std::uint32_t kept);
 // Lets go of what KeepCells kept, leaving the screen as it is.
 void ForgetCells(std::uint32_t kept);
 
+// The text screen's cells, kept across a page that clears the whole screen.
+struct TextScreenCopy {
+    std::uint8_t ch[25][80];
+    std::uint8_t attr[25][80];
+};
+void KeepTextScreen(TextScreenCopy& kept);
+// Puts back the rows top..bottom (0-based, inclusive) of what KeepTextScreen kept; text mode only.
+void RestoreTextRows(const TextScreenCopy& kept, int top, int bottom);
+
 } // namespace platform::screen

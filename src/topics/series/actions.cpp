@@ -3,6 +3,7 @@
 #include "topics/series/actions.h"
 
 #include "help/explanations.h"
+#include "platform/screen_memory.h"
 #include "toolkit/action_bar.h"
 
 namespace topics::series {
@@ -32,8 +33,12 @@ toolkit::ActionEnd RunActionLoop(const FunctionScreen& screen, const SeriesInput
         {"Esc", "Exit", [] { return toolkit::ActionStep::Leave; }},
         {"Alt-H", "Help",
          [&] {
+             // The page clears the screen: the header, the fields and the last calculation come
+             // back as they were.
+             platform::screen::TextScreenCopy shown;
+             platform::screen::KeepTextScreen(shown);
              ShowExplanation(screen.kind);
-             DrawPassedForm(screen.title, input); // the page leaves the screen cleared
+             platform::screen::RestoreTextRows(shown, 0, 23);
              StartPass(screen);
              return toolkit::ActionStep::DrawBar;
          }},

@@ -26,9 +26,6 @@ void ShowInputKeys();
 // explanation page, after which the whole form returns. False when the user confirmed leaving.
 bool EditSeriesInput(const FunctionScreen& screen, SeriesInput& input);
 
-// The header with the texts in yellow on black, as a passed form leaves them.
-void DrawPassedForm(std::string_view title, const SeriesInput& input);
-
 // The screen's argument check and, independently, at least one term; the messages stay on
 // row 9. True when the input can be calculated.
 bool CheckSeriesInput(const FunctionScreen& screen, const SeriesInput& input);

@@ -78,10 +78,4 @@ bool EditSeriesInput(const FunctionScreen& screen, SeriesInput& input) {
     return toolkit::EditFormFields(fields, accept, Quit, help);
 }
 
-void DrawPassedForm(std::string_view title, const SeriesInput& input) {
-    DrawSeriesHeader(title);
-    SeriesInput shown = input; // a FormField points at a text it may change; these are only shown
-    WriteLeftFields(FieldsOf(shown));
-}
-
 } // namespace topics::series

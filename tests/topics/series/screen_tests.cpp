@@ -257,11 +257,13 @@ TEST(SeriesActions, ExplanationPageAndWhatIsRedrawn) {
     auto run = Visit(Choose(Exp) + Input("2", "3") + "<Alt-H> screen page");
     EXPECT_EQ(Cells(run.Dump("page"), 8, 3, 20), "The Exp function can");
 
-    // After a calculation the form comes back above the table's place, the texts in yellow.
+    // After a calculation the form and the calculation's table come back as they were.
     run = Visit(Calculation(Cos, "-0.75", "4") +
                 "<Enter> screen before <Alt-H> <Space> screen after");
     const std::string after = run.Dump("after");
-    EXPECT_EQ(Shown(after, 1, 8), Shown(run.Dump("before"), 1, 8));
+    const std::string before = run.Dump("before");
+    EXPECT_EQ(Shown(after, 1, 24), Shown(before, 1, 24));
+    EXPECT_NE(RowFrom(before, 1, 12), "");
     EXPECT_EQ(Cells(after, 34, 3, 11), "C O S I N E");
     EXPECT_EQ(Cells(after, 8, 8, 5), "-0.75");
     EXPECT_EQ(DumpAttr(after, 8, 8), Yellow);
