@@ -33,9 +33,7 @@ void FillMainMenu() {
 
 void DrawTitleScreen() {
     namespace console = platform::console;
-    console::SetTextBackground(0);
-    console::SetTextColour(0);
-    console::ClearScreen();
+    toolkit::ClearScreenBlack();
     console::SetTextColour(14);
     toolkit::DrawFrame(7, 6, 1, 75, 8, 10);
     toolkit::WriteCentred(3, "Calvantor");
@@ -57,9 +55,7 @@ void RunMainMenu() {
         platform::graph::RestoreTextMode();
     } while (MainMenuChoice != ExitItem);
 
-    platform::console::SetTextBackground(0);
-    platform::console::SetTextColour(0);
-    platform::console::ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::CursorOn();
     platform::EndProgram(0);
 }

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/screen_memory.h"
 #include "toolkit/transient.h"
 
 namespace toolkit {
 
+namespace colours = platform::colours;
 namespace console = platform::console;
 
 namespace {
@@ -44,6 +46,12 @@ void ClearLineFrom(int col, int row) {
     console::SetTextBackground(0);
     console::SetTextColour(0);
     console::ClearToLineEnd();
+}
+
+void ClearScreenBlack() {
+    console::SetTextBackground(colours::Black);
+    console::SetTextColour(colours::Black);
+    console::ClearScreen();
 }
 
 void ShowMessage(int col, int row, int bg, int fg, int ms, std::string_view text) {

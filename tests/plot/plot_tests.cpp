@@ -6,7 +6,6 @@
 
 #include "expr/expr.h"
 #include "platform/graph.h"
-#include "plot/panel.h"
 #include "plot/plot.h"
 #include "support/dump_reader.h"
 #include "support/graphics_fixture.h"
@@ -75,14 +74,6 @@ TEST_F(PlotTest, TickLabelsTooLongForTheScreenTakeTheScientificForm) {
     EXPECT_EQ(TextAt(346, 3), " 3.000E+0035");
     EXPECT_EQ(TextAt(5 * 67 + 1, labelRow), " 3.000E+0035");
     EXPECT_EQ(TextAt(67 + 1, labelRow).size(), 38u) << "the fixed form fits";
-    EXPECT_EQ(platform::Pc().overruns.offScreen, 0u);
-}
-
-TEST_F(PlotTest, APanelTextStopsAtTheScreensEdge) {
-    // A formula of the field's 60 characters on a panel from column 56: 24 of them fit.
-    const std::string formula(60, 'X');
-    plot::CellText({56, 2}, formula);
-    EXPECT_EQ(TextAt(56 * 8, 2 * 19), std::string(24, 'X'));
     EXPECT_EQ(platform::Pc().overruns.offScreen, 0u);
 }
 

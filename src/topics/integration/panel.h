@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "plot/panel.h"
+#include "toolkit/cell_text.h"
 
 namespace topics::integration {
 
-using plot::Cell;
-using plot::CellText;
 using plot::PanelLabel;
+using toolkit::Cell;
 
 // A value written after each step: scientific form in width characters.
 struct ValueCell {

@@ -19,10 +19,8 @@ void PlotIntegrand(float lower, float upper) {
     graph::SetMode(graph::GetMode());
     graph::SetColour(colours::Yellow);
     if (!Plotted) {
-        graph::SetColour(colours::LightMagenta);
-        CellText({32, 8}, "Plotting");
-        graph::SetColour(colours::Yellow);
-        CellText({32, 11}, expr::FormulaText);
+        toolkit::CellText({32, 8}, colours::LightMagenta, "Plotting");
+        toolkit::CellText({32, 11}, colours::Yellow, expr::FormulaText);
         graph::SetColour(colours::LightCyan);
         int code = 0;
         plot::SampleFunction(lower, upper, toolkit::PlotWidth, plot::Samples, code);
@@ -31,10 +29,8 @@ void PlotIntegrand(float lower, float upper) {
     }
     if (Plotted) {
         graph::ClearDevice();
-        graph::SetColour(colours::LightMagenta);
-        CellText({57, 9}, "Plotting");
-        graph::SetColour(colours::Yellow);
-        CellText({57, 11}, expr::FormulaText);
+        toolkit::CellText({57, 9}, colours::LightMagenta, "Plotting");
+        toolkit::CellText({57, 11}, colours::Yellow, expr::FormulaText);
         plot::DrawPlotFrame();
         plot::DrawCurve(toolkit::PlotWidth, true);
     }

@@ -1,7 +1,6 @@
 // The linear-systems topic's dialogue: the number of equations, then the select menu of edit,
 // solve, new system and exit until the user confirms the quit question.
 #include "platform/colours.h"
-#include "platform/console.h"
 #include "toolkit/editor.h"
 #include "toolkit/menu.h"
 #include "toolkit/screen.h"
@@ -29,10 +28,7 @@ void FillSelectMenu(toolkit::MenuTable& menu) {
 }
 
 void DrawTitle() {
-    namespace console = platform::console;
-    console::SetTextBackground(platform::colours::Black);
-    console::SetTextColour(platform::colours::Black);
-    console::ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::DrawFrame(7, 6, 1, 74, 3, platform::colours::LightGreen);
     toolkit::WriteCentred(2, "SOLUTIONS  TO  SYSTEMS  OF  LINEAR  EQUATIONS");
 }

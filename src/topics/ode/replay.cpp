@@ -9,6 +9,7 @@
 #include "platform/graph.h"
 #include "plot/panel.h"
 #include "plot/plot.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
@@ -22,8 +23,8 @@ namespace topics::ode {
 namespace graph = platform::graph;
 
 namespace {
-using plot::Cell;
-using plot::CellText;
+using toolkit::Cell;
+using toolkit::CellText;
 using Label = plot::PanelLabel;
 
 // Where each method's panel puts its labels and values (graphics text cells).
@@ -92,16 +93,14 @@ std::string Sci14(float v) { return toolkit::FormatReal(v, 14, -1); }
 
 void WritePanel(Method method, float h, int n, int speed) {
     const PanelLayout& layout = LayoutOf(method);
-    graph::SetColour(plot::PanelLabelColour);
     for (int i = 0; i < layout.labelCount; ++i) {
-        CellText(layout.labels[i].at, layout.labels[i].text);
+        CellText(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
     }
-    graph::SetColour(plot::PanelFormulaColour);
-    CellText(FormulaCell, expr::FormulaText);
-    graph::SetColour(plot::PanelValueColour);
-    CellText(StepWidthCell, toolkit::FormatReal(h, 16, -1));
-    CellText(layout.intervals, toolkit::FormatInt(n, 0));
-    CellText(layout.speed, toolkit::FormatInt(speed, 0));
+    CellText(FormulaCell, plot::PanelFormulaColour, expr::FormulaText);
+    constexpr int value = plot::PanelValueColour;
+    CellText(StepWidthCell, value, toolkit::FormatReal(h, 16, -1));
+    CellText(layout.intervals, value, toolkit::FormatInt(n, 0));
+    CellText(layout.speed, value, toolkit::FormatInt(speed, 0));
 }
 
 // The values of point i, its method quantities evaluated again from the stored point.

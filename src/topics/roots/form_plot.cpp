@@ -4,8 +4,8 @@
 #include "expr/expr.h"
 #include "platform/colours.h"
 #include "platform/graph.h"
-#include "plot/panel.h"
 #include "plot/plot.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/editor.h"
 #include "toolkit/metrics.h"
 #include "topics/roots/actions.h"
@@ -25,8 +25,7 @@ void PlotRootFunction(float xLow, float xHigh) {
         graph::ClearDevice();
         graph::SetColour(colours::LightMagenta);
         graph::DrawText(32 * CharWidth, 8 * CharHeight, "Plotting");
-        graph::SetColour(colours::Yellow);
-        plot::CellText({32, 11}, expr::FormulaText);
+        toolkit::CellText({32, 11}, colours::Yellow, expr::FormulaText);
         int err = 0;
         plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
         Plotted = err == 0;
@@ -36,8 +35,7 @@ void PlotRootFunction(float xLow, float xHigh) {
         graph::ClearDevice();
         graph::SetColour(colours::LightMagenta);
         graph::DrawText(56 * CharWidth, 9 * CharHeight, "Plotting");
-        graph::SetColour(colours::Yellow);
-        plot::CellText({56, 11}, expr::FormulaText);
+        toolkit::CellText({56, 11}, colours::Yellow, expr::FormulaText);
         plot::DrawCurve(toolkit::PlotWidth, true);
     }
     toolkit::WaitAnyKey(29, (graph::MaxY() - CharHeight) / CharHeight, colours::Black,

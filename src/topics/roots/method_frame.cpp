@@ -33,18 +33,13 @@ constexpr int FoundCol = 15;
 constexpr int EstimateCol = 26;
 constexpr int ReasonCol = 24; // after "No root:"; the longest reason ends before column 53
 
-void WriteCell(Cell at, int colour, std::string_view text) {
-    graph::SetColour(colour);
-    plot::CellText(at, text);
-}
-
 void DrawPanel(const MethodLayout& layout, float precision, int speed) {
-    WriteCell(layout.titleAt, plot::PanelLabelColour, layout.title);
-    WriteCell(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
-    WriteCell(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
+    toolkit::CellText(layout.titleAt, plot::PanelLabelColour, layout.title);
+    toolkit::CellText(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
+    toolkit::CellText(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
     ShowReal(PrecisionAt, precision, PrecisionWidth);
     for (int i = 0; i < layout.labelCount; ++i) {
-        WriteCell(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
+        toolkit::CellText(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
     }
     ShowCount(layout.speedAt, speed);
 }
@@ -71,9 +66,10 @@ bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float
                       const MethodRun& run) {
     graph::SetMode(graph::GetMode());
     if (!Plotted) {
-        WriteCell({SamplingCol, layout.samplingRow}, plot::SamplingTitleColour, layout.title);
-        WriteCell({SamplingCol, layout.samplingRow + 3}, plot::PanelFormulaColour,
-                  expr::FormulaText);
+        toolkit::CellText({SamplingCol, layout.samplingRow}, plot::SamplingTitleColour,
+                          layout.title);
+        toolkit::CellText({SamplingCol, layout.samplingRow + 3}, plot::PanelFormulaColour,
+                          expr::FormulaText);
         int err = 0;
         plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
         if (err != 0) {

@@ -14,8 +14,8 @@ constexpr int DottedLine = 1;
 constexpr int CentreLine = 2;
 constexpr int DashedLine = 3;
 
-using plot::Cell;
 using plot::PanelLabel;
+using toolkit::Cell;
 
 // What differs between the methods' screens; the formula (56, 2) and the precision (56, 4)
 // are common to all four.

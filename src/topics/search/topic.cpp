@@ -37,9 +37,9 @@ char ChooseSearchOption() {
     bool extended = false;
     int code = 0;
     do {
-        CellText(4, 2, colours::LightMagenta, "Select one of the following options");
-        CellText(7, 6, colours::LightCyan, "Binary Search = 1");
-        CellText(7, 8, colours::LightRed, "Exit          = 0");
+        CellText({4, 2}, colours::LightMagenta, "Select one of the following options");
+        CellText({7, 6}, colours::LightCyan, "Binary Search = 1");
+        CellText({7, 8}, colours::LightRed, "Exit          = 0");
         toolkit::ReadKeyEx(extended, code);
     } while (extended || code < '0' || code > '9');
     graph::ClearDevice();

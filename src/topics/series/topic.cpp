@@ -1,7 +1,6 @@
 // The series topic's entry: the series menu, whose item last chosen stays current while the
 // topic runs, and the procedure of a function screen, whose input lives for one visit.
 #include "platform/colours.h"
-#include "platform/console.h"
 #include "toolkit/editor.h"
 #include "toolkit/menu.h"
 #include "toolkit/screen.h"
@@ -16,12 +15,6 @@ namespace colours = platform::colours;
 namespace {
 constexpr int ExitItem = 5;
 constexpr int SolidFrame = 7;
-
-void ClearScreen() {
-    platform::console::SetTextBackground(colours::Black);
-    platform::console::SetTextColour(colours::Black);
-    platform::console::ClearScreen();
-}
 
 void FillSeriesMenu(toolkit::MenuTable& menu) {
     static const toolkit::ColumnItem entries[ExitItem] = {
@@ -38,12 +31,12 @@ void (*const Actions[ExitItem - 1])() = {RunLnSeries, RunExpSeries, RunSinSeries
 } // namespace
 
 void RunSeriesConvergence() {
-    ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::MenuTable menu;
     FillSeriesMenu(menu);
     int current = 1;
     for (;;) {
-        ClearScreen();
+        toolkit::ClearScreenBlack();
         toolkit::DrawFrame(SolidFrame, 6, 1, 74, 5, colours::LightGreen);
         toolkit::WriteCentred(3, "Power Series For Functions Approximations");
         toolkit::DrawMenu(menu, ExitItem, current);
@@ -53,7 +46,7 @@ void RunSeriesConvergence() {
         }
         Actions[current - 1]();
     }
-    ClearScreen();
+    toolkit::ClearScreenBlack();
 }
 
 void RunFunctionScreen(const FunctionScreen& screen) {

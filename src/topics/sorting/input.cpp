@@ -5,8 +5,8 @@
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/system.h"
-#include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/format.h"
 #include "toolkit/keys.h"
 #include "toolkit/metrics.h"
@@ -32,11 +32,10 @@ void ChooseSortInput(SortSession& session) {
     bool extended = false;
     int code = 0;
     do {
-        graph::SetColour(colours::Magenta);
-        plot::CellText({7, 12}, "WOULD YOU LIKE TO CREATE YOUR OWN INPUT ? ");
-        plot::CellText({7, 14}, "OR SHALL I MAKE A NICE RANDOM SELECTION FOR YOU ?");
-        graph::SetColour(colours::Yellow);
-        plot::CellText({7, 17}, "F1 = SELECT         F2 = RANDOM");
+        toolkit::CellText({7, 12}, colours::Magenta, "WOULD YOU LIKE TO CREATE YOUR OWN INPUT ? ");
+        toolkit::CellText({7, 14}, colours::Magenta,
+                          "OR SHALL I MAKE A NICE RANDOM SELECTION FOR YOU ?");
+        toolkit::CellText({7, 17}, colours::Yellow, "F1 = SELECT         F2 = RANDOM");
         toolkit::ReadKeyEx(extended, code);
     } while (!extended || (code != keys::F1 && code != keys::F2));
     if (code == keys::F1) {
@@ -53,9 +52,7 @@ void EnterSortValues(SortSession& session) {
     const int h = toolkit::CharHeight;
     console::ClearScreen();
     graph::ClearDevice();
-    graph::SetColour(colours::LightBlue);
-    plot::CellText({4, 4}, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40");
-    graph::SetColour(colours::Magenta);
+    toolkit::CellText({4, 4}, colours::LightBlue, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40");
     // The console echoes the typed lines in a window of the top row only: moving down a line
     // per entry, it would scroll the whole screen up after the 25th.
     console::SetWindow(1, 1, platform::TextCols, 1);
@@ -64,14 +61,12 @@ void EnterSortValues(SortSession& session) {
         toolkit::ClearGraphRows(15 * w, 6 * h);
         const std::optional<long> number = console::ReadNumber();
         if (!Acceptable(number)) {
-            graph::SetColour(colours::Red);
-            plot::CellText({6, 6}, "invalid data");
-            graph::SetColour(colours::Magenta);
+            toolkit::CellText({6, 6}, colours::Red, "invalid data");
             continue;
         }
         ++count;
         session.values.Set(count, static_cast<std::int16_t>(*number));
-        plot::CellText({3, count + 6}, toolkit::FormatInt(*number, 0));
+        toolkit::CellText({3, count + 6}, colours::Magenta, toolkit::FormatInt(*number, 0));
         toolkit::ClearGraphRows(4 * w, 6 * h);
     }
     console::SetWindow(1, 1, platform::TextCols, platform::TextRows);

@@ -5,8 +5,8 @@
 #include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/format.h"
 #include "toolkit/screen.h"
 #include "toolkit/speed.h"
@@ -32,25 +32,20 @@ constexpr std::string_view MenuLines[MethodCount] = {
 
 // The menu's texts; the title in the colour left from before (magenta first, light red after).
 void DrawMethodMenu() {
-    plot::CellText({4, 2}, "SELECT THE METHOD YOU WISH TO USE");
-    graph::SetColour(colours::LightCyan);
+    toolkit::CellText({4, 2}, graph::Colour(), "SELECT THE METHOD YOU WISH TO USE");
     for (int i = 0; i < MethodCount; ++i) {
-        plot::CellText({7, 6 + 2 * i}, MenuLines[i]);
+        toolkit::CellText({7, 6 + 2 * i}, colours::LightCyan, MenuLines[i]);
     }
-    graph::SetColour(colours::LightRed);
-    plot::CellText({7, 22}, "EXIT                        = 0");
+    toolkit::CellText({7, 22}, colours::LightRed, "EXIT                        = 0");
 }
 } // namespace
 
 void ShowSortWelcome(SortSession& session) {
-    graph::SetColour(colours::LightBlue);
     graph::SetTextFont(platform::TextFont::Triplex, WelcomeSize);
-    plot::CellText({15, 12}, "WELCOME TO THE SECTION ON SORTING");
+    toolkit::CellText({15, 12}, colours::LightBlue, "WELCOME TO THE SECTION ON SORTING");
     graph::SetTextFont(platform::TextFont::Default, 1);
-    graph::SetColour(colours::LightGreen);
-    plot::CellText({15, 16}, "PC Speed Rating (SR Units) is");
-    graph::SetColour(colours::LightCyan);
-    plot::CellText({49, 16}, toolkit::FormatInt(toolkit::SpeedRating, 0));
+    toolkit::CellText({15, 16}, colours::LightGreen, "PC Speed Rating (SR Units) is");
+    toolkit::CellText({49, 16}, colours::LightCyan, toolkit::FormatInt(toolkit::SpeedRating, 0));
     platform::console::Delay(WelcomeMs);
     session.initialPace = toolkit::InitialArrowPace();
     graph::ClearDevice();
