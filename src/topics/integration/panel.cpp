@@ -108,11 +108,6 @@ const RuleLayout SimpsonLayout = {
     .promptAt = {15, BottomRow},
 };
 
-void DrawSamplingTitle(const RuleLayout& layout) {
-    toolkit::CellText(layout.samplingTitleAt, plot::SamplingTitleColour, layout.title);
-    toolkit::CellText(layout.samplingFormulaAt, plot::PanelFormulaColour, expr::FormulaText);
-}
-
 void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
     constexpr int colour = plot::PanelLabelColour;
     toolkit::CellText(layout.titleAt, colour, layout.title);

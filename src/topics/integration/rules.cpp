@@ -4,6 +4,7 @@
 
 #include "expr/expr.h"
 #include "platform/graph.h"
+#include "plot/formula_plot.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
 #include "toolkit/format.h"
@@ -43,23 +44,10 @@ float Evaluate(float x, int& err) {
 bool OpenRule(const RuleLayout& layout, float a, float b, int n, RuleRun& run) {
     run.dir = Direction(a, b);
     run.h = StepWidth(a, b, n);
-    graph::SetMode(graph::GetMode());
-    if (!Plotted) {
-        DrawSamplingTitle(layout);
-        int code = 0;
-        plot::SampleFunction(a, b, toolkit::PlotWidth, plot::Samples, code);
-        if (code != 0) {
-            return false;
-        }
-        Plotted = true;
-        plot::ComputeYRange();
-    }
-    graph::ClearDevice();
-    plot::DrawPlotFrame();
-    // Before the curve: DrawCurve leaves a viewport that clips the panel away.
-    DrawRulePanel(layout, run.h, n, run.speed);
-    plot::DrawCurve(toolkit::PlotWidth, true);
-    return true;
+    const plot::SamplingCaption caption = {layout.title, plot::SamplingTitleColour,
+                                           layout.samplingTitleAt, layout.samplingFormulaAt};
+    return plot::PlotFormula(Plotted, a, b, caption,
+                             [&] { DrawRulePanel(layout, run.h, n, run.speed); });
 }
 
 void ShowEvaluationError(int code, float x) {

@@ -8,6 +8,7 @@
 #include "expr/expr.h"
 #include "platform/colours.h"
 #include "platform/graph.h"
+#include "plot/formula_plot.h"
 #include "plot/plot.h"
 #include "toolkit/editor.h"
 #include "toolkit/format.h"
@@ -64,25 +65,12 @@ bool EvaluateAt(MethodRun& run, float x, float& fx, int messageRow) {
 
 bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float precision,
                       const MethodRun& run) {
-    graph::SetMode(graph::GetMode());
-    if (!Plotted) {
-        toolkit::CellText({SamplingCol, layout.samplingRow}, plot::SamplingTitleColour,
-                          layout.title);
-        toolkit::CellText({SamplingCol, layout.samplingRow + 3}, plot::PanelFormulaColour,
-                          expr::FormulaText);
-        int err = 0;
-        plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
-        if (err != 0) {
-            return false;
-        }
-        Plotted = true;
-        plot::ComputeYRange();
-    }
-    graph::ClearDevice();
-    plot::DrawPlotFrame();
-    DrawPanel(layout, precision, run.speed);
-    plot::DrawCurve(toolkit::PlotWidth, true);
-    return true;
+    const plot::SamplingCaption caption = {layout.title,
+                                           plot::SamplingTitleColour,
+                                           {SamplingCol, layout.samplingRow},
+                                           {SamplingCol, layout.samplingRow + 3}};
+    return plot::PlotFormula(Plotted, xLow, xHigh, caption,
+                             [&] { DrawPanel(layout, precision, run.speed); });
 }
 
 void ShowReal(Cell at, float value, int width) {
