@@ -67,9 +67,10 @@ void CloseRule(const RuleLayout& layout, const RuleRun& run, float& total) {
     graph::RestoreTextMode();
 }
 
-bool Pause(RuleRun& run) {
+// The pause before a step is drawn; true when the user aborted.
+bool PauseAborted(RuleRun& run) {
     toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);
-    return !run.abort;
+    return run.abort;
 }
 } // namespace
 
@@ -89,7 +90,7 @@ void MidpointRule(float a, float b, int n, float& total) {
             }
             const float area = MidpointArea(run.dir, run.h, fmid);
             run.sum = AddArea(run.sum, area);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 break;
             }
             plot::ShadeStrip(toolkit::MinReal(run.x0, x1), fmid, toolkit::MaxReal(run.x0, x1),
@@ -124,7 +125,7 @@ void TrapezoidalRule(float a, float b, int n, float& total) {
             }
             const float area = TrapezoidArea(run.dir, run.h, run.f0, f1);
             run.sum = AddArea(run.sum, area);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 break;
             }
             if (n <= MaxMarkedIntervals) {
@@ -165,7 +166,7 @@ void SimpsonRule(float a, float b, int n, float& total) {
             }
             const float area = SimpsonArea(run.dir, run.h, run.f0, f1, f2);
             run.sum = AddArea(run.sum, area);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 break;
             }
             if (n <= MaxMarkedIntervals) {

@@ -53,7 +53,7 @@ void RunMethodMenu(OdeInput& input) {
         }
         FillMethodMenu(menu);
         toolkit::ClearLineFrom(1, 25);
-        DrawForm();
+        DrawDifferentialForm();
         WriteFieldTexts(input);
         toolkit::DrawMenu(menu, ExitItem, current);
         toolkit::CursorOff();
@@ -90,7 +90,7 @@ ActionEnd RunActionLoop(OdeInput& input) {
             return ActionEnd::Corrections;
         } else if (code == keys::AltH) {
             help::ShowDifferentialHelp();
-            DrawForm();
+            DrawDifferentialForm();
             WriteFieldTexts(input);
             DrawActionBar();
         } else {

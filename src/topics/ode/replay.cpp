@@ -120,6 +120,12 @@ void ShowPointValues(Method method, float h, int i, int speed, MethodValues& val
     plot::CellValue(layout.speed, toolkit::FormatInt(speed, 0));
 }
 
+// The pause after a segment is drawn; true when the user aborted.
+bool PauseAborted(int& speed, bool& abort) {
+    toolkit::StepPause(62, 24, 1, 25, speed, abort);
+    return abort;
+}
+
 void Replay(Method method, float h, int n) {
     int speed = toolkit::InitialStepSpeed;
     bool abort = false;
@@ -129,15 +135,17 @@ void Replay(Method method, float h, int n) {
     WritePanel(method, h, n, speed);
     plot::DrawPlotFrame();
     plot::DrawCurve(n + 1, false);
-    for (int i = 1; i <= n && !abort; ++i) {
+    for (int i = 1; i <= n; ++i) {
         const plot::SamplePoint from = plot::Samples[i];
         const plot::SamplePoint to = plot::Samples[i + 1];
         graph::SetViewport(0, 0, toolkit::PlotWidth, toolkit::PlotHeight, true);
         plot::MarkPoint(from.X, from.Y);
         plot::MarkPoint(to.X, to.Y);
-        plot::DrawWorldLine(from.X, from.Y, to.X, to.Y, 0);
+        plot::DrawWorldLine(from.X, from.Y, to.X, to.Y, platform::LineStyle::Solid);
         ShowPointValues(method, h, i, speed, values);
-        toolkit::StepPause(62, 24, 1, 25, speed, abort);
+        if (PauseAborted(speed, abort)) {
+            break;
+        }
     }
     if (!abort) {
         ShowPointValues(method, h, n + 1, speed, values);

@@ -79,7 +79,7 @@ void ShowReal(Cell at, float value, int width) {
 
 void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
 
-bool PauseStep(MethodRun& run) {
+bool PauseAborted(MethodRun& run) {
     toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);
     return run.abort;
 }

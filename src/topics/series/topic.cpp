@@ -56,7 +56,7 @@ void RunFunctionScreen(const FunctionScreen& screen) {
         if (!EditSeriesInput(screen.kind, input)) {
             return;
         }
-        if (!CheckSeriesInput(screen, input)) {
+        if (!ValidateSeriesInput(screen, input)) {
             toolkit::WaitAnyKey(1, 25, colours::Black, colours::Yellow,
                                 "Press any key to continue...");
             continue;
