@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/extended.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
@@ -20,6 +21,9 @@ using toolkit::PlotHeight;
 using toolkit::PlotWidth;
 
 namespace {
+constexpr int PlotColour = platform::colours::LightGreen; // frame, axes, curve and marks
+constexpr int ShadeColour = platform::colours::LightRed;
+
 // Runs draw clipped at the plotting area when the caller left the whole screen unclipped (as
 // ClearGraphRows does after each panel value), then gives that viewport back: a mark or line
 // at a point on or beyond the plot's edge never runs over the panel or off the screen.
@@ -48,7 +52,7 @@ Pixel ScreenPoint(float x, float y) {
 } // namespace
 
 void DrawPlotFrame() {
-    graph::SetColour(10);
+    graph::SetColour(PlotColour);
     graph::DrawRect(0, 0, PlotWidth, PlotHeight);
 }
 
@@ -92,11 +96,11 @@ void DrawCurve(int n, bool withCurve) {
     n = n < 1 ? 1 : (n > MaxSamples ? MaxSamples : n);
     graph::SetViewport(0, 0, PlotWidth + CharWidth, PlotHeight + CharHeight, true);
     ScaleSamples(rows, n);
-    graph::SetBackColour(0);
-    graph::SetColour(10);
+    graph::SetBackColour(platform::colours::Black);
+    graph::SetColour(PlotColour);
     DrawPlotFrame();
     graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), true);
-    graph::SetColour(10);
+    graph::SetColour(PlotColour);
     DrawAxes();
     graph::SetViewport(0, 0, PlotWidth + CharWidth, PlotHeight + CharHeight, true);
     if (withCurve) {
@@ -109,7 +113,7 @@ void DrawCurve(int n, bool withCurve) {
 }
 
 void MarkPoint(float x, float y) {
-    graph::SetColour(10);
+    graph::SetColour(PlotColour);
     const Pixel p = ScreenPoint(x, y);
     ClippedToPlot([&] { graph::DrawCircle(p.x, p.y, 4); });
 }
@@ -139,9 +143,9 @@ void ShadeStrip(float x1, float y1, float x2, float y2) {
     const Pixel p2 = ScreenPoint(x2, y2);
     const Pixel p0 = ScreenPoint(x1, 0);
     const int polygon[] = {p1.x, p0.y, p1.x, p1.y, p2.x, p2.y, p2.x, p0.y, p1.x, p0.y};
-    graph::SetColour(10);
+    graph::SetColour(PlotColour);
     graph::SetViewport(0, 0, PlotWidth - 1, PlotHeight - 1, true);
-    graph::SetFill(platform::FillPattern::LightSlashes, 12);
+    graph::SetFill(platform::FillPattern::LightSlashes, ShadeColour);
     graph::FillPolygon(polygon, 5);
     graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
 }

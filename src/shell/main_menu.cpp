@@ -1,4 +1,5 @@
 // The title screen with the main menu, the dispatch to the topics, and shut-down.
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/program.h"
@@ -32,10 +33,10 @@ void FillMainMenu() {
 }
 
 void DrawTitleScreen() {
-    namespace console = platform::console;
+    namespace colours = platform::colours;
     toolkit::ClearScreenBlack();
-    console::SetTextColour(14);
-    toolkit::DrawFrame(7, 6, 1, 75, 8, 10);
+    platform::console::SetTextColour(colours::Yellow);
+    toolkit::DrawFrame(7, 6, 1, 75, 8, colours::LightGreen);
     toolkit::WriteCentred(3, "Calvantor");
     toolkit::WriteCentred(6, "Ver 1.3");
 }

@@ -3,6 +3,7 @@
 // screen the prompt puts back what it covered when it goes.
 #include "toolkit/pacing.h"
 
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/screen_memory.h"
 #include "toolkit/editor.h"
@@ -18,7 +19,7 @@ namespace console = platform::console;
 namespace {
 constexpr int MsPerSpeedStep = 250;
 constexpr int MaxSpeed = 9;
-constexpr int PromptFg = 14;
+constexpr int PromptFg = platform::colours::Yellow;
 constexpr int LastCol = 80;
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
@@ -29,7 +30,7 @@ void StepPause(int promptCol, int promptRow, int askCol, int askRow, int& speed,
     if (speed == 0) {
         // The prompt is taken away from its column to the line end.
         const std::uint32_t kept = KeepUnder(promptCol, LastCol, promptRow);
-        WriteAt(promptCol, promptRow, 0, PromptFg, "Press a key...");
+        WriteAt(promptCol, promptRow, platform::colours::Black, PromptFg, "Press a key...");
         const int c = console::ReadKey();
         if (c == keys::Esc && !AskYesNo(askCol, askRow, "Abort (Y/N)")) {
             platform::screen::ForgetCells(kept); // the prompt stays with the aborted picture
