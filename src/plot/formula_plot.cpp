@@ -12,6 +12,11 @@ namespace plot {
 
 namespace graph = platform::graph;
 
+namespace {
+constexpr std::string_view PlottingTitle = "Plotting";
+constexpr int PlottingColour = platform::colours::LightMagenta;
+} // namespace
+
 bool PlotFormula(bool& plotted, float a, float b, const SamplingCaption& caption,
                  const std::function<void()>& drawPanel) {
     graph::SetMode(graph::GetMode());
@@ -35,11 +40,9 @@ bool PlotFormula(bool& plotted, float a, float b, const SamplingCaption& caption
 }
 
 void PlotFormulaAlone(bool& plotted, float a, float b, int panelCol) {
-    constexpr int titleColour = platform::colours::LightMagenta;
-    constexpr std::string_view title = "Plotting";
-    const SamplingCaption caption = {title, titleColour, {32, 8}, {32, 11}};
+    const SamplingCaption caption = {PlottingTitle, PlottingColour, {32, 8}, {32, 11}};
     PlotFormula(plotted, a, b, caption, [panelCol] {
-        toolkit::CellText({panelCol, 9}, titleColour, title);
+        toolkit::CellText({panelCol, 9}, PlottingColour, PlottingTitle);
         toolkit::CellText({panelCol, 11}, PanelFormulaColour, expr::FormulaText);
     });
 }
