@@ -6,6 +6,7 @@
 #include "platform/extended.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
@@ -18,12 +19,15 @@ namespace colours = platform::colours;
 using toolkit::CharHeight;
 using toolkit::CharWidth;
 
+namespace {
+constexpr int ProgressRow = 21; // graphics text row of the progress line
+} // namespace
+
 void SampleFunction(float a, float b, int n, SampleArray& samples, int& err) {
     // The step is rounded once to single; the abscissa is then accumulated in single.
     const float h = static_cast<float>((static_cast<platform::Extended>(b) - a) / (n - 1));
     float x = a;
-    graph::SetColour(colours::LightCyan);
-    graph::DrawText(23 * CharWidth, 21 * CharHeight, "Sampling: ");
+    toolkit::CellText({23, ProgressRow}, colours::LightCyan, "Sampling: ");
     err = 0;
     if (n < 1) {
         return;
@@ -33,11 +37,10 @@ void SampleFunction(float a, float b, int n, SampleArray& samples, int& err) {
         samples[i].X = x;
         x = x + h;
         expr::EvaluateExpression(samples[i].X, 0, samples[i].Y, err);
-        toolkit::ClearGraphRows(38 * CharWidth, 21 * CharHeight);
-        graph::SetColour(colours::Magenta);
-        graph::DrawText(38 * CharWidth, 21 * CharHeight, toolkit::FormatInt(i, 4));
-        graph::DrawText(43 * CharWidth, 21 * CharHeight,
-                        RealThatFits(samples[i].Y, 10, 2, 43 * CharWidth));
+        toolkit::ClearGraphRows(38 * CharWidth, ProgressRow * CharHeight);
+        toolkit::CellText({38, ProgressRow}, colours::Magenta, toolkit::FormatInt(i, 4));
+        toolkit::CellText({43, ProgressRow}, colours::Magenta,
+                          RealThatFits(samples[i].Y, 10, 2, 43 * CharWidth));
         if (err != 0) {
             const std::string message = std::string(expr::ExprErrorText(err)) +
                                         " at X =" + toolkit::FormatReal(samples[i].X, 12, -1);
