@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "platform/colours.h"
-#include "platform/console.h"
 #include "toolkit/screen.h"
 
 namespace help {
 
 namespace {
 namespace colours = platform::colours;
-namespace console = platform::console;
 
 struct PageLine {
     int col;
@@ -67,12 +65,6 @@ constexpr int DoubleFrame = 2;
 constexpr int SingleFrameDoubleBottom = 3;
 constexpr std::string_view ReturnPrompt = "Press any key to return";
 
-void ClearScreen() {
-    console::SetTextBackground(colours::Black);
-    console::SetTextColour(colours::Black);
-    console::ClearScreen();
-}
-
 // The lines, the prompt on the frame's bottom row, one key (both codes of an extended key, so
 // that none is left for the field being edited), a cleared screen.
 void ShowPage(std::span<const PageLine> lines, int bottomRow) {
@@ -83,7 +75,7 @@ void ShowPage(std::span<const PageLine> lines, int bottomRow) {
     bool extended = false;
     int code = 0;
     toolkit::ReadKeyEx(extended, code);
-    ClearScreen();
+    toolkit::ClearScreenBlack();
 }
 
 // The Ln and Exp pages leave the screen's lower rows (the caller's key line) in place.
@@ -103,7 +95,7 @@ void ShowExpExplanation() { ShowShortPage(ExpLines); }
 
 void ShowTrigExplanation() {
     constexpr int bottomRow = 24;
-    ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::DrawFrame(SingleFrameDoubleBottom, 1, 1, 80, bottomRow, colours::Yellow);
     ShowPage(TrigLines, bottomRow);
 }

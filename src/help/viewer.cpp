@@ -26,9 +26,7 @@ void WriteLine(const HelpText& text, int line, int windowRow) {
 
 void ShowHelp(const HelpText& text, std::string_view title, int leftBracketCol,
               int rightBracketCol) {
-    console::SetTextBackground(colours::Black);
-    console::SetTextColour(colours::Black);
-    console::ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::DrawFrame(2, 1, 1, 80, 25, colours::LightGreen);
     toolkit::WriteCentred(1, title);
     toolkit::WriteAt(leftBracketCol, 1, colours::Black, colours::LightGreen, "\xB5");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/extended.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
@@ -20,6 +21,9 @@ using toolkit::PlotHeight;
 using toolkit::PlotWidth;
 
 namespace {
+constexpr int PlotColour = platform::colours::LightGreen; // frame, axes, curve and marks
+constexpr int ShadeColour = platform::colours::LightRed;
+
 // Runs draw clipped at the plotting area when the caller left the whole screen unclipped (as
 // ClearGraphRows does after each panel value), then gives that viewport back: a mark or line
 // at a point on or beyond the plot's edge never runs over the panel or off the screen.
@@ -35,10 +39,20 @@ template <typename Draw> void ClippedToPlot(Draw draw) {
     draw();
     graph::SetViewport(0, 0, right, bottom, false);
 }
+struct Pixel {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+Pixel ScreenPoint(float x, float y) {
+    Pixel p;
+    WorldToScreen(x, y, p.x, p.y);
+    return p;
+}
 } // namespace
 
 void DrawPlotFrame() {
-    graph::SetColour(10);
+    graph::SetColour(PlotColour);
     graph::DrawRect(0, 0, PlotWidth, PlotHeight);
 }
 
@@ -82,11 +96,11 @@ void DrawCurve(int n, bool withCurve) {
     n = n < 1 ? 1 : (n > MaxSamples ? MaxSamples : n);
     graph::SetViewport(0, 0, PlotWidth + CharWidth, PlotHeight + CharHeight, true);
     ScaleSamples(rows, n);
-    graph::SetBackColour(0);
-    graph::SetColour(10);
+    graph::SetBackColour(platform::colours::Black);
+    graph::SetColour(PlotColour);
     DrawPlotFrame();
     graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), true);
-    graph::SetColour(10);
+    graph::SetColour(PlotColour);
     DrawAxes();
     graph::SetViewport(0, 0, PlotWidth + CharWidth, PlotHeight + CharHeight, true);
     if (withCurve) {
@@ -99,53 +113,39 @@ void DrawCurve(int n, bool withCurve) {
 }
 
 void MarkPoint(float x, float y) {
-    graph::SetColour(10);
-    std::int16_t px = 0;
-    std::int16_t py = 0;
-    WorldToScreen(x, y, px, py);
-    ClippedToPlot([&] { graph::DrawCircle(px, py, 4); });
+    graph::SetColour(PlotColour);
+    const Pixel p = ScreenPoint(x, y);
+    ClippedToPlot([&] { graph::DrawCircle(p.x, p.y, 4); });
 }
 
 void LabelPoint(float x, float y, float side, char letter) {
-    std::int16_t px = 0;
-    std::int16_t py = 0;
-    WorldToScreen(x, y, px, py);
-    const int row = side > 0 ? py + 7 : py - 11;
+    const Pixel p = ScreenPoint(x, y);
+    const int row = side > 0 ? p.y + 7 : p.y - 11;
     // A point on the plot's left or top edge would put half its letter off the screen: the
     // letter moves just inside instead.
     constexpr int LetterSize = 8;
     ClippedToPlot([&] {
-        graph::DrawText(std::clamp(px - 4, 0, graph::MaxX() + 1 - LetterSize),
+        graph::DrawText(std::clamp(p.x - 4, 0, graph::MaxX() + 1 - LetterSize),
                         std::clamp(row, 0, graph::MaxY() + 1 - LetterSize), std::string(1, letter));
     });
 }
 
-void DrawWorldLine(float x1, float y1, float x2, float y2, int style) {
-    graph::SetLineStyle(static_cast<platform::LineStyle>(style & 3), 1);
-    std::int16_t p1x = 0;
-    std::int16_t p1y = 0;
-    std::int16_t p2x = 0;
-    std::int16_t p2y = 0;
-    WorldToScreen(x1, y1, p1x, p1y);
-    WorldToScreen(x2, y2, p2x, p2y);
-    ClippedToPlot([&] { graph::DrawLine(p1x, p1y, p2x, p2y); });
+void DrawWorldLine(float x1, float y1, float x2, float y2, platform::LineStyle style) {
+    graph::SetLineStyle(style, 1);
+    const Pixel p1 = ScreenPoint(x1, y1);
+    const Pixel p2 = ScreenPoint(x2, y2);
+    ClippedToPlot([&] { graph::DrawLine(p1.x, p1.y, p2.x, p2.y); });
     graph::SetLineStyle(platform::LineStyle::Solid, 1);
 }
 
 void ShadeStrip(float x1, float y1, float x2, float y2) {
-    std::int16_t p1x = 0;
-    std::int16_t p1y = 0;
-    std::int16_t p2x = 0;
-    std::int16_t p2y = 0;
-    std::int16_t p0x = 0;
-    std::int16_t p0y = 0;
-    WorldToScreen(x1, y1, p1x, p1y);
-    WorldToScreen(x2, y2, p2x, p2y);
-    WorldToScreen(x1, 0, p0x, p0y);
-    const int polygon[] = {p1x, p0y, p1x, p1y, p2x, p2y, p2x, p0y, p1x, p0y};
-    graph::SetColour(10);
+    const Pixel p1 = ScreenPoint(x1, y1);
+    const Pixel p2 = ScreenPoint(x2, y2);
+    const Pixel p0 = ScreenPoint(x1, 0);
+    const int polygon[] = {p1.x, p0.y, p1.x, p1.y, p2.x, p2.y, p2.x, p0.y, p1.x, p0.y};
+    graph::SetColour(PlotColour);
     graph::SetViewport(0, 0, PlotWidth - 1, PlotHeight - 1, true);
-    graph::SetFill(platform::FillPattern::LightSlashes, 12);
+    graph::SetFill(platform::FillPattern::LightSlashes, ShadeColour);
     graph::FillPolygon(polygon, 5);
     graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
 }

@@ -1,21 +1,16 @@
-// The value panels the animations keep beside the plot: texts placed by graphics text cell
-// (column and row from 0, top-left pixel (col × CharWidth, row × CharHeight)), and values
-// that replace whatever stood in their strip.
+// The value panels the animations keep beside the plot: labels placed by graphics text cell,
+// the colours of their roles, and values that replace whatever stood in their strip.
 #pragma once
 
 #include <string_view>
 
 #include "platform/colours.h"
+#include "toolkit/cell_text.h"
 
 namespace plot {
 
-struct Cell {
-    int col = 0;
-    int row = 0;
-};
-
 struct PanelLabel {
-    Cell at;
+    toolkit::Cell at;
     std::string_view text;
 };
 
@@ -26,10 +21,8 @@ constexpr int PanelFormulaColour = platform::colours::Yellow;
 constexpr int PanelValueColour = platform::colours::Green;
 constexpr int SamplingTitleColour = platform::colours::LightCyan;
 
-// Text at the cell in the current colour, as much of it as fits left of the screen's edge.
-void CellText(Cell at, std::string_view text);
 // Clears the strip from one cell left of the value to the right edge (the whole screen is the
 // viewport afterwards), then writes text in the value colour.
-void CellValue(Cell at, std::string_view text);
+void CellValue(toolkit::Cell at, std::string_view text);
 
 } // namespace plot

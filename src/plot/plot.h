@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/machine.h"
+
 namespace plot {
 
 struct SamplePoint {
@@ -45,7 +47,8 @@ constexpr std::int16_t NoRow = INT16_MIN;
 void ScaleSamples(std::array<std::int16_t, MaxSamples + 1>& rows, int n);
 void MarkPoint(float x, float y);
 void LabelPoint(float x, float y, float side, char letter);
-void DrawWorldLine(float x1, float y1, float x2, float y2, int style);
+// A line between two world points in the style, in the current colour; solid afterwards.
+void DrawWorldLine(float x1, float y1, float x2, float y2, platform::LineStyle style);
 void ShadeStrip(float x1, float y1, float x2, float y2);
 bool SameSign(float a, float b);
 

@@ -2,9 +2,11 @@
 #include <string>
 
 #include "expr/expr.h"
+#include "platform/colours.h"
 #include "platform/extended.h"
 #include "platform/graph.h"
 #include "plot/plot.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 #include "toolkit/prompts.h"
@@ -13,15 +15,19 @@
 namespace plot {
 
 namespace graph = platform::graph;
+namespace colours = platform::colours;
 using toolkit::CharHeight;
 using toolkit::CharWidth;
+
+namespace {
+constexpr int ProgressRow = 21; // graphics text row of the progress line
+} // namespace
 
 void SampleFunction(float a, float b, int n, SampleArray& samples, int& err) {
     // The step is rounded once to single; the abscissa is then accumulated in single.
     const float h = static_cast<float>((static_cast<platform::Extended>(b) - a) / (n - 1));
     float x = a;
-    graph::SetColour(11);
-    graph::DrawText(23 * CharWidth, 21 * CharHeight, "Sampling: ");
+    toolkit::CellText({23, ProgressRow}, colours::LightCyan, "Sampling: ");
     err = 0;
     if (n < 1) {
         return;
@@ -31,15 +37,14 @@ void SampleFunction(float a, float b, int n, SampleArray& samples, int& err) {
         samples[i].X = x;
         x = x + h;
         expr::EvaluateExpression(samples[i].X, 0, samples[i].Y, err);
-        toolkit::ClearGraphRows(38 * CharWidth, 21 * CharHeight);
-        graph::SetColour(5);
-        graph::DrawText(38 * CharWidth, 21 * CharHeight, toolkit::FormatInt(i, 4));
-        graph::DrawText(43 * CharWidth, 21 * CharHeight,
-                        RealThatFits(samples[i].Y, 10, 2, 43 * CharWidth));
+        toolkit::ClearGraphRows(38 * CharWidth, ProgressRow * CharHeight);
+        toolkit::CellText({38, ProgressRow}, colours::Magenta, toolkit::FormatInt(i, 4));
+        toolkit::CellText({43, ProgressRow}, colours::Magenta,
+                          RealThatFits(samples[i].Y, 10, 2, 43 * CharWidth));
         if (err != 0) {
             const std::string message = std::string(expr::ExprErrorText(err)) +
                                         " at X =" + toolkit::FormatReal(samples[i].X, 12, -1);
-            toolkit::WaitAnyKey(1, graph::MaxY() / 25, 0, 7, message);
+            toolkit::WaitAnyKey(1, graph::MaxY() / 25, colours::Black, colours::LightGrey, message);
             return;
         }
     }

@@ -1,4 +1,5 @@
 // The title screen with the main menu, the dispatch to the topics, and shut-down.
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/program.h"
@@ -32,12 +33,10 @@ void FillMainMenu() {
 }
 
 void DrawTitleScreen() {
-    namespace console = platform::console;
-    console::SetTextBackground(0);
-    console::SetTextColour(0);
-    console::ClearScreen();
-    console::SetTextColour(14);
-    toolkit::DrawFrame(7, 6, 1, 75, 8, 10);
+    namespace colours = platform::colours;
+    toolkit::ClearScreenBlack();
+    platform::console::SetTextColour(colours::Yellow);
+    toolkit::DrawFrame(7, 6, 1, 75, 8, colours::LightGreen);
     toolkit::WriteCentred(3, "Calvantor");
     toolkit::WriteCentred(6, "Ver 1.3");
 }
@@ -57,9 +56,7 @@ void RunMainMenu() {
         platform::graph::RestoreTextMode();
     } while (MainMenuChoice != ExitItem);
 
-    platform::console::SetTextBackground(0);
-    platform::console::SetTextColour(0);
-    platform::console::ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::CursorOn();
     platform::EndProgram(0);
 }

@@ -1,5 +1,6 @@
 // The text cursor's shape, and the cursor position kept across a trip to the graphics screen.
 #include "platform/bios.h"
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "toolkit/screen.h"
@@ -13,7 +14,7 @@ constexpr int HiddenStartLine = 0x20; // bit 5 of the start line hides the curso
 } // namespace
 
 void SetCursorShape(int start, int end) {
-    platform::console::SetTextColour(15);
+    platform::console::SetTextColour(platform::colours::White);
     platform::bios::SetCursorLines(start & 0xFF, end & 0xFF);
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/colours.h"
-#include "platform/console.h"
 #include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/keys.h"
@@ -91,9 +90,7 @@ bool AcceptSingle(const FormField& field, float& value, int messageCol, int mess
 
 void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
                      std::span<const FormText> brackets) {
-    platform::console::SetTextBackground(colours::Black);
-    platform::console::SetTextColour(colours::Black);
-    platform::console::ClearScreen();
+    ClearScreenBlack();
     DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
     WriteCentred(4, title);
     for (const FormText& label : labels) {

@@ -4,27 +4,30 @@
 
 #include <iterator>
 
+#include "platform/colours.h"
 #include "toolkit/screen.h"
 
 namespace toolkit {
 
+namespace colours = platform::colours;
+
 void DrawKeyBar(const KeyHelp* items, int count) {
     ClearLineFrom(1, 25);
     for (int i = 0; i < count; ++i) {
-        WriteAt(items[i].col, 25, 0, items[i].colour, items[i].text);
+        WriteAt(items[i].col, 25, colours::Black, items[i].colour, items[i].text);
     }
 }
 
 void DrawFormKeyBar() {
     static const KeyHelp items[] = {
-        {1, "Esc", 14},
-        {5, "Exit", 5},
-        {11, "Alt-H", 14},
-        {17, "Help", 5},
-        {23, "\x11\xCD\xBE", 14},
-        {27, "Enter", 5},
-        {34, "\x18\x19\x1A\x1B", 14},
-        {39, "Next Field", 5},
+        {1, "Esc", colours::Yellow},
+        {5, "Exit", colours::Magenta},
+        {11, "Alt-H", colours::Yellow},
+        {17, "Help", colours::Magenta},
+        {23, "\x11\xCD\xBE", colours::Yellow},
+        {27, "Enter", colours::Magenta},
+        {34, "\x18\x19\x1A\x1B", colours::Yellow},
+        {39, "Next Field", colours::Magenta},
     };
     DrawKeyBar(items, static_cast<int>(std::size(items)));
 }

@@ -3,17 +3,20 @@
 
 #include <algorithm>
 
+#include "platform/colours.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 
 namespace toolkit {
 
 namespace {
-constexpr int TitleFg = 15;
-constexpr int ItemFg = 14;
-constexpr int HighlightBg = 1;
-constexpr int HighlightFg = 12;
-constexpr int DescriptionFg = 14;
+namespace colours = platform::colours;
+constexpr int Bg = colours::Black;
+constexpr int TitleFg = colours::White;
+constexpr int ItemFg = colours::Yellow;
+constexpr int HighlightBg = colours::Blue;
+constexpr int HighlightFg = colours::LightRed;
+constexpr int DescriptionFg = colours::Yellow;
 
 bool HasDescription(const MenuItem& item) { return item.descCol > 0 && item.descRow > 0; }
 
@@ -23,13 +26,13 @@ void WriteLabel(const MenuItem& item, int bg, int fg) {
 
 void WriteDescription(const MenuItem& item) {
     if (HasDescription(item)) {
-        WriteAt(item.descCol, item.descRow, 0, DescriptionFg, item.description.View());
+        WriteAt(item.descCol, item.descRow, Bg, DescriptionFg, item.description.View());
     }
 }
 
 void MoveHighlight(const MenuTable& table, int from, int to) {
     const MenuItem& old = table[from];
-    WriteLabel(old, 0, ItemFg);
+    WriteLabel(old, Bg, ItemFg);
     if (HasDescription(old)) {
         ClearLineFrom(old.descCol, old.descRow);
     }
@@ -66,11 +69,11 @@ void FillColumnMenu(MenuTable& table, int col, int descRow, std::span<const Colu
 void DrawMenu(const MenuTable& table, int count, int current) {
     count = ClampCount(count);
     current = std::clamp(current, 1, count);
-    WriteLabel(table[0], 0, TitleFg);
+    WriteLabel(table[0], Bg, TitleFg);
     for (int i = 1; i <= count; ++i) {
-        WriteLabel(table[i], 0, ItemFg);
+        WriteLabel(table[i], Bg, ItemFg);
     }
-    WriteLabel(table[current], 0, ItemFg);
+    WriteLabel(table[current], Bg, ItemFg);
     WriteDescription(table[current]);
 }
 

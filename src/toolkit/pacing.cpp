@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/screen_memory.h"
 #include "toolkit/keys.h"
@@ -21,10 +22,11 @@ namespace console = platform::console;
 namespace {
 constexpr int MsPerSpeedStep = 250;
 constexpr int MaxSpeed = 9;
-constexpr int PromptFg = 14;
+constexpr int PromptFg = platform::colours::Yellow;
 constexpr int LastCol = 80;
 
-constexpr int QuestionFg = 2; // green, as a write leaves the console before the question
+// Green, as a write leaves the console before the question.
+constexpr int QuestionFg = platform::colours::Green;
 constexpr std::string_view Prompt = "Press a key...";
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
@@ -32,7 +34,7 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 // Shows the prompt from its column, keeping what it covers to the line end.
 std::uint32_t ShowPrompt(int col, int row) {
     const std::uint32_t kept = KeepUnder(col, LastCol, row);
-    WriteAt(col, row, 0, PromptFg, Prompt);
+    WriteAt(col, row, platform::colours::Black, PromptFg, Prompt);
     return kept;
 }
 

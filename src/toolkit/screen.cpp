@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/screen_memory.h"
 #include "toolkit/transient.h"
 
 namespace toolkit {
 
+namespace colours = platform::colours;
 namespace console = platform::console;
 
 namespace {
@@ -28,22 +30,28 @@ void WriteAt(int col, int row, int bg, int fg, std::string_view text) {
     console::SetTextBackground(bg);
     console::SetTextColour(fg);
     console::Write(text.substr(0, MaxWriteLength));
-    console::SetTextColour(2);
-    console::SetTextBackground(0);
+    console::SetTextColour(colours::Green);
+    console::SetTextBackground(colours::Black);
 }
 
 void WriteCentred(int row, std::string_view text) {
     text = text.substr(0, MaxWriteLength);
     // Texts of 79 or 80 characters would give column 0, which the console ignores.
     const int col = std::max(1, (80 - static_cast<int>(text.size())) / 2);
-    WriteAt(col, row, 0, 15, text);
+    WriteAt(col, row, colours::Black, colours::White, text);
 }
 
 void ClearLineFrom(int col, int row) {
     console::MoveCursor(col, row);
-    console::SetTextBackground(0);
-    console::SetTextColour(0);
+    console::SetTextBackground(colours::Black);
+    console::SetTextColour(colours::Black);
     console::ClearToLineEnd();
+}
+
+void ClearScreenBlack() {
+    console::SetTextBackground(colours::Black);
+    console::SetTextColour(colours::Black);
+    console::ClearScreen();
 }
 
 void ShowMessage(int col, int row, int bg, int fg, int ms, std::string_view text) {

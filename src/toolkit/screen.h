@@ -14,6 +14,9 @@ void WriteAt(int col, int row, int bg, int fg, std::string_view text);
 void WriteCentred(int row, std::string_view text);
 // Clears from (col, row) to the end of the line; cursor stays there, colours black on black.
 void ClearLineFrom(int col, int row);
+// Clears the console window (the whole screen unless a caller narrowed it) black on black and
+// leaves those colours.
+void ClearScreenBlack();
 // WriteAt, then Beep; unless ms is 0, after ms milliseconds blanks the first (at most 60)
 // cells of the message again, green on black; on the graphics screen it puts back instead
 // what the whole message covered.

@@ -5,8 +5,8 @@
 #include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/graph.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/keys.h"
-#include "toolkit/metrics.h"
 #include "toolkit/screen.h"
 
 namespace toolkit {
@@ -15,20 +15,14 @@ namespace {
 namespace graph = platform::graph;
 namespace colours = platform::colours;
 
-struct TextCell {
-    int col;
-    int row;
-};
-constexpr TextCell MenuTitle{4, 2};
-constexpr TextCell FirstOption{7, 6}; // the options and the exit line two rows apart
-constexpr TextCell FirstQuestion{7, 12};
-constexpr TextCell SecondQuestion{7, 14};
-constexpr TextCell KeyLine{7, 17};
+constexpr Cell MenuTitle{4, 2};
+constexpr Cell FirstOption{7, 6}; // the options and the exit line two rows apart
+constexpr Cell FirstQuestion{7, 12};
+constexpr Cell SecondQuestion{7, 14};
+constexpr Cell KeyLine{7, 17};
 
-// Text in the current colour with its top-left corner at the graphics text cell.
-void TextAtCell(TextCell at, std::string_view text) {
-    graph::DrawText(at.col * CharWidth, at.row * CharHeight, text);
-}
+// Text in the current colour: a title or question drawn again keeps the colour left to it.
+void TextAtCell(Cell at, std::string_view text) { CellText(at, graph::Colour(), text); }
 
 void DrawDigitMenu(const DigitMenu& menu) {
     if (menu.titleRedraw == Redraw::OwnColour) {
@@ -36,7 +30,7 @@ void DrawDigitMenu(const DigitMenu& menu) {
     }
     TextAtCell(MenuTitle, menu.title);
     graph::SetColour(colours::LightCyan);
-    TextCell at = FirstOption;
+    Cell at = FirstOption;
     for (const std::string_view option : menu.options) {
         TextAtCell(at, option);
         at.row += 2;

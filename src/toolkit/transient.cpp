@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/colours.h"
 #include "platform/console.h"
 #include "platform/screen_memory.h"
 #include "toolkit/screen.h"
@@ -24,8 +25,8 @@ void ClearPrompt(int col, int row, std::uint32_t kept) {
     }
     platform::screen::RestoreCells(kept);
     platform::console::MoveCursor(col, row);
-    platform::console::SetTextBackground(0);
-    platform::console::SetTextColour(0);
+    platform::console::SetTextBackground(platform::colours::Black);
+    platform::console::SetTextColour(platform::colours::Black);
 }
 
 } // namespace toolkit

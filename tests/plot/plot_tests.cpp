@@ -6,10 +6,11 @@
 
 #include "expr/expr.h"
 #include "platform/graph.h"
-#include "plot/panel.h"
+#include "plot/formula_plot.h"
 #include "plot/plot.h"
 #include "support/dump_reader.h"
 #include "support/graphics_fixture.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/metrics.h"
 
 namespace {
@@ -75,14 +76,6 @@ TEST_F(PlotTest, TickLabelsTooLongForTheScreenTakeTheScientificForm) {
     EXPECT_EQ(TextAt(346, 3), " 3.000E+0035");
     EXPECT_EQ(TextAt(5 * 67 + 1, labelRow), " 3.000E+0035");
     EXPECT_EQ(TextAt(67 + 1, labelRow).size(), 38u) << "the fixed form fits";
-    EXPECT_EQ(platform::Pc().overruns.offScreen, 0u);
-}
-
-TEST_F(PlotTest, APanelTextStopsAtTheScreensEdge) {
-    // A formula of the field's 60 characters on a panel from column 56: 24 of them fit.
-    const std::string formula(60, 'X');
-    plot::CellText({56, 2}, formula);
-    EXPECT_EQ(TextAt(56 * 8, 2 * 19), std::string(24, 'X'));
     EXPECT_EQ(platform::Pc().overruns.offScreen, 0u);
 }
 
@@ -229,6 +222,43 @@ TEST(PlotSameSign, StrictSigns) {
                           {2, 3, true},  {0, 0, false},  {-0.0f, -1, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(plot::SameSign(c.a, c.b), c.same) << c.a << "," << c.b;
+    }
+}
+
+TEST_F(PlotTest, PlotFormulaSamplesOnlyWhenNotPlottedAndDrawsOnlyAfterASuccess) {
+    struct Case {
+        const char* formula;
+        bool plottedBefore;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"X*X-2", false, true},
+        {"1/TRUNC(X-1)", false, false}, // fails at X = 1; its message takes the key
+        {"1/TRUNC(X-1)", true, true},   // not sampled: the samples already there are drawn
+    };
+    for (const Case& c : cases) {
+        Start("<Enter>", c.formula);
+        plot::SampleCount = 339;
+        for (int i = 1; i <= 339; ++i) {
+            plot::Samples[i] = {static_cast<float>(i), static_cast<float>(i % 7)};
+        }
+        bool plotted = c.plottedBefore;
+        int panels = 0;
+        const plot::SamplingCaption caption = {"TITLE", 11, {32, 8}, {32, 11}};
+        const bool drawn = plot::PlotFormula(plotted, 0, 3, caption, [&] {
+            ++panels;
+            toolkit::CellText({60, 3}, 14, "PANEL");
+        });
+        const std::string dump = pc_->Dump();
+        EXPECT_EQ(drawn, c.drawn) << c.formula;
+        EXPECT_EQ(plotted, c.drawn) << c.formula;
+        EXPECT_EQ(plot::Samples[2].X == 2.0f, c.plottedBefore) << c.formula;
+        EXPECT_EQ(panels, c.drawn ? 1 : 0) << c.formula;
+        // The caption stands while F is sampled and the plot clears it away.
+        EXPECT_EQ(testing_support::TextAtCell(dump, 32, 8), c.drawn ? "" : "TITLE") << c.formula;
+        // The panel is written before the curve's clipping viewport hides that part.
+        EXPECT_EQ(testing_support::TextAtCell(dump, 60, 3), c.drawn ? "PANEL" : "") << c.formula;
+        EXPECT_EQ(pc_->Pixel(0, 0), c.drawn ? 10 : 0) << "the frame, " << c.formula;
     }
 }
 

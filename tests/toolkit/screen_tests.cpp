@@ -9,6 +9,7 @@
 #include "platform/graph.h"
 #include "support/dump_reader.h"
 #include "support/virtual_pc.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/metrics.h"
 #include "toolkit/numeric.h"
 #include "toolkit/screen.h"
@@ -304,6 +305,46 @@ TEST_F(ClearGraphRowsTest, UsesTheScreenMetrics) {
     toolkit::CharHeight = 10;
     toolkit::ClearGraphRows(20, 30);
     ExpectCleared(16, 29, 639, 39);
+}
+
+TEST(CellText, WritesAtTheCellInItsColourAsFarAsTheScreensEdge) {
+    struct Case {
+        toolkit::Cell at;
+        int colour;
+        std::string text;
+        std::string seen;
+    };
+    const Case cases[] = {
+        {{32, 8}, 13, "Plotting", "Plotting"},
+        // A formula of the field's 60 characters on a panel from column 56: 24 of them fit.
+        {{56, 2}, 14, std::string(60, 'X'), std::string(24, 'X')},
+        {{79, 24}, 2, "ab", "a"},
+    };
+    for (const Case& c : cases) {
+        VirtualPc pc;
+        pc.EnterGraphics();
+        toolkit::CellText(c.at, c.colour, c.text);
+        const std::string dump = pc.Dump();
+        EXPECT_EQ(testing_support::TextAtCell(dump, c.at.col, c.at.row), c.seen) << c.text;
+        EXPECT_EQ(testing_support::ColourAtCell(dump, c.at.col, c.at.row), c.colour) << c.text;
+        EXPECT_EQ(platform::graph::Colour(), c.colour) << "stays the drawing colour";
+        EXPECT_EQ(pc.Machine().overruns.offScreen, 0u) << c.text;
+    }
+}
+
+TEST(ClearScreenBlack, ClearsEveryCellBlackOnBlackAndLeavesThoseColours) {
+    VirtualPc pc;
+    FillText('x');
+    toolkit::ClearScreenBlack();
+    for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(pc.TextAt(1, row, 80), std::string(80, ' ')) << "row " << row;
+        for (int col = 1; col <= 80; ++col) {
+            ASSERT_EQ(pc.AttrAt(col, row), 0x00) << col << "," << row;
+        }
+    }
+    console::MoveCursor(3, 4);
+    console::Write("hidden");
+    EXPECT_EQ(pc.AttrAt(3, 4), 0x00);
 }
 
 TEST(ReadKeyEx, SplitsExtendedKeysFromCharacters) {

@@ -5,14 +5,11 @@
 #include <string>
 
 #include "expr/expr.h"
-#include "platform/graph.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
 
 namespace topics::integration {
-
-namespace graph = platform::graph;
 
 namespace {
 constexpr Cell FormulaAt = {56, 2};
@@ -113,28 +110,20 @@ const RuleLayout SimpsonLayout = {
     .promptAt = {15, BottomRow},
 };
 
-void DrawSamplingTitle(const RuleLayout& layout) {
-    graph::SetColour(plot::SamplingTitleColour);
-    CellText(layout.samplingTitleAt, layout.title);
-    graph::SetColour(plot::PanelFormulaColour);
-    CellText(layout.samplingFormulaAt, expr::FormulaText);
-}
-
 void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
-    graph::SetColour(plot::PanelLabelColour);
-    CellText(layout.titleAt, layout.title);
+    constexpr int colour = plot::PanelLabelColour;
+    toolkit::CellText(layout.titleAt, colour, layout.title);
     for (const PanelLabel& label : layout.labels) {
         if (!label.text.empty()) {
-            CellText(label.at, label.text);
+            toolkit::CellText(label.at, colour, label.text);
         }
     }
-    CellText(StepWidthLabelAt, "H: ");
-    CellText(StepWidthAt.at, toolkit::FormatReal(h, StepWidthAt.width, -1));
-    CellText(layout.intervalsAt, toolkit::FormatInt(n, 0));
-    CellText(layout.speedLabelAt, SpeedLabel);
-    CellText(layout.speedAt, toolkit::FormatInt(speed, 0));
-    graph::SetColour(plot::PanelFormulaColour);
-    CellText(FormulaAt, expr::FormulaText);
+    toolkit::CellText(StepWidthLabelAt, colour, "H: ");
+    toolkit::CellText(StepWidthAt.at, colour, toolkit::FormatReal(h, StepWidthAt.width, -1));
+    toolkit::CellText(layout.intervalsAt, colour, toolkit::FormatInt(n, 0));
+    toolkit::CellText(layout.speedLabelAt, colour, SpeedLabel);
+    toolkit::CellText(layout.speedAt, colour, toolkit::FormatInt(speed, 0));
+    toolkit::CellText(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
 }
 
 void WriteStepValues(const RuleLayout& layout, int interval, const float* points, float area,
@@ -149,10 +138,8 @@ void WriteStepValues(const RuleLayout& layout, int interval, const float* points
     // the upper half of the mid-point rule's speed line and is cleared with it.
     toolkit::ClearGraphRows(layout.speedLabelAt.col * toolkit::CharWidth,
                             layout.speedLabelAt.row * toolkit::CharHeight);
-    graph::SetColour(plot::PanelLabelColour);
-    CellText(layout.speedLabelAt, SpeedLabel);
-    graph::SetColour(plot::PanelValueColour);
-    CellText(layout.speedAt, toolkit::FormatInt(speed, 0));
+    toolkit::CellText(layout.speedLabelAt, plot::PanelLabelColour, SpeedLabel);
+    toolkit::CellText(layout.speedAt, plot::PanelValueColour, toolkit::FormatInt(speed, 0));
 }
 
 } // namespace topics::integration

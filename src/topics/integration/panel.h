@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "plot/panel.h"
+#include "toolkit/cell_text.h"
 
 namespace topics::integration {
 
-using plot::Cell;
-using plot::CellText;
 using plot::PanelLabel;
+using toolkit::Cell;
 
 // A value written after each step: scientific form in width characters.
 struct ValueCell {
@@ -44,8 +44,6 @@ extern const RuleLayout MidpointLayout;
 extern const RuleLayout TrapezoidalLayout;
 extern const RuleLayout SimpsonLayout;
 
-// The rule's title and the formula at the sampling cells, in the sampling colours.
-void DrawSamplingTitle(const RuleLayout& layout);
 // Title, formula, labels, the interval width h, the count n and the speed.
 void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed);
 // The values of one step in the value colour, each after clearing its strip; points holds

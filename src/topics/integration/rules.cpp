@@ -4,6 +4,7 @@
 
 #include "expr/expr.h"
 #include "platform/graph.h"
+#include "plot/formula_plot.h"
 #include "plot/plot.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
@@ -43,23 +44,10 @@ float Evaluate(float x, int& err) {
 bool OpenRule(const RuleLayout& layout, float a, float b, int n, RuleRun& run) {
     run.dir = Direction(a, b);
     run.h = StepWidth(a, b, n);
-    graph::SetMode(graph::GetMode());
-    if (!Plotted) {
-        DrawSamplingTitle(layout);
-        int code = 0;
-        plot::SampleFunction(a, b, toolkit::PlotWidth, plot::Samples, code);
-        if (code != 0) {
-            return false;
-        }
-        Plotted = true;
-        plot::ComputeYRange();
-    }
-    graph::ClearDevice();
-    plot::DrawPlotFrame();
-    // Before the curve: DrawCurve leaves a viewport that clips the panel away.
-    DrawRulePanel(layout, run.h, n, run.speed);
-    plot::DrawCurve(toolkit::PlotWidth, true);
-    return true;
+    const plot::SamplingCaption caption = {layout.title, plot::SamplingTitleColour,
+                                           layout.samplingTitleAt, layout.samplingFormulaAt};
+    return plot::PlotFormula(Plotted, a, b, caption,
+                             [&] { DrawRulePanel(layout, run.h, n, run.speed); });
 }
 
 void ShowEvaluationError(int code, float x) {
@@ -79,9 +67,10 @@ void CloseRule(const RuleLayout& layout, const RuleRun& run, float& total) {
     graph::RestoreTextMode();
 }
 
-bool Pause(RuleRun& run) {
+// The pause before a step is drawn; true when the user aborted.
+bool PauseAborted(RuleRun& run) {
     toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);
-    return !run.abort;
+    return run.abort;
 }
 } // namespace
 
@@ -101,7 +90,7 @@ void MidpointRule(float a, float b, int n, float& total) {
             }
             const float area = MidpointArea(run.dir, run.h, fmid);
             run.sum = AddArea(run.sum, area);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 break;
             }
             plot::ShadeStrip(toolkit::MinReal(run.x0, x1), fmid, toolkit::MaxReal(run.x0, x1),
@@ -136,7 +125,7 @@ void TrapezoidalRule(float a, float b, int n, float& total) {
             }
             const float area = TrapezoidArea(run.dir, run.h, run.f0, f1);
             run.sum = AddArea(run.sum, area);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 break;
             }
             if (n <= MaxMarkedIntervals) {
@@ -177,7 +166,7 @@ void SimpsonRule(float a, float b, int n, float& total) {
             }
             const float area = SimpsonArea(run.dir, run.h, run.f0, f1, f2);
             run.sum = AddArea(run.sum, area);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 break;
             }
             if (n <= MaxMarkedIntervals) {

@@ -54,12 +54,12 @@ void MoveHighlight(Run& run, int row, int column) {
     run.highlightedColumn = column;
 }
 
-// One paced step; false when the user aborted and the run must end at once.
-bool Pause(Run& run) {
+// One paced step; true when the user aborted and the run must end at once.
+bool PauseAborted(Run& run) {
     toolkit::StepPause(PauseCol, 25, PauseCol, 25, run.speed, run.abort);
     toolkit::WriteAt(SpeedCol, 25, colours::Black, colours::Yellow,
                      toolkit::FormatInt(run.speed, 0));
-    return !run.abort;
+    return run.abort;
 }
 
 // Replaces the message under the grid.
@@ -88,7 +88,7 @@ PivotSearch SearchPivot(Run& run, int k, int& p) {
     MoveHighlight(run, k, k);
     ShowStep(run, 23, "Pivot : A[ , ] =");
     ShowPivot(run, k, k);
-    if (!Pause(run)) {
+    if (PauseAborted(run)) {
         return PivotSearch::Aborted;
     }
     for (int i = k + 1; i <= run.n; ++i) {
@@ -98,7 +98,7 @@ PivotSearch SearchPivot(Run& run, int k, int& p) {
             p = i;
             ShowPivot(run, i, k);
         }
-        if (!Pause(run)) {
+        if (PauseAborted(run)) {
             return PivotSearch::Aborted;
         }
     }
@@ -108,19 +108,19 @@ PivotSearch SearchPivot(Run& run, int k, int& p) {
 bool SwitchRows(Run& run, int k, int p) {
     ShowStep(run, 29,
              "Switching Rows" + toolkit::FormatInt(k, 2) + " and" + toolkit::FormatInt(p, 2));
-    if (!Pause(run)) {
+    if (PauseAborted(run)) {
         return false;
     }
     for (int j = k; j <= run.n + 1; ++j) {
         const float saved = run.a.At(k, j);
         run.a.At(k, j) = run.a.At(p, j);
         MoveHighlight(run, k, j);
-        if (!Pause(run)) {
+        if (PauseAborted(run)) {
             return false;
         }
         run.a.At(p, j) = saved;
         MoveHighlight(run, p, j);
-        if (!Pause(run)) {
+        if (PauseAborted(run)) {
             return false;
         }
     }
@@ -130,13 +130,13 @@ bool SwitchRows(Run& run, int k, int p) {
 bool Normalise(Run& run, int k) {
     const float pivot = run.a.At(k, k);
     ShowStep(run, 29, "Dividing Row" + toolkit::FormatInt(k, 2) + " by Pivot");
-    if (!Pause(run)) {
+    if (PauseAborted(run)) {
         return false;
     }
     for (int j = k; j <= run.n + 1; ++j) {
         run.a.At(k, j) = Quotient(run.a.At(k, j), pivot);
         MoveHighlight(run, k, j);
-        if (!Pause(run)) {
+        if (PauseAborted(run)) {
             return false;
         }
     }
@@ -146,19 +146,19 @@ bool Normalise(Run& run, int k) {
 bool EliminateBelow(Run& run, int k) {
     for (int i = k + 1; i <= run.n; ++i) {
         ShowStep(run, 32, "Triangularize...");
-        if (!Pause(run)) {
+        if (PauseAborted(run)) {
             return false;
         }
         const float factor = run.a.At(i, k);
         run.a.At(i, k) = 0;
         MoveHighlight(run, i, k);
-        if (!Pause(run)) {
+        if (PauseAborted(run)) {
             return false;
         }
         for (int j = k + 1; j <= run.n + 1; ++j) {
             run.a.At(i, j) = Reduced(run.a.At(i, j), run.a.At(k, j), factor);
             MoveHighlight(run, i, j);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 return false;
             }
         }
@@ -205,16 +205,16 @@ bool SubstituteBack(Run& run) {
         for (int i = k; i >= 1; --i) {
             run.a.At(i, b) = Reduced(run.a.At(i, b), run.a.At(i, k + 1), run.a.At(k + 1, b));
             MoveHighlight(run, i, b);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 return false;
             }
             run.a.At(i, k + 1) = 0;
             MoveHighlight(run, i, k + 1);
-            if (!Pause(run)) {
+            if (PauseAborted(run)) {
                 return false;
             }
         }
-        if (!Pause(run)) {
+        if (PauseAborted(run)) {
             return false;
         }
     }

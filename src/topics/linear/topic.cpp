@@ -29,10 +29,7 @@ void FillSelectMenu(toolkit::MenuTable& menu) {
 }
 
 void DrawTitle() {
-    namespace console = platform::console;
-    console::SetTextBackground(platform::colours::Black);
-    console::SetTextColour(platform::colours::Black);
-    console::ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::DrawFrame(7, 6, 1, 74, 3, platform::colours::LightGreen);
     toolkit::WriteCentred(2, "SOLUTIONS  TO  SYSTEMS  OF  LINEAR  EQUATIONS");
 }

@@ -42,7 +42,7 @@ void RunMethodMenu(OdeInput& input) {
         }
         FillMethodMenu(menu);
         toolkit::ClearLineFrom(1, 25);
-        DrawForm();
+        DrawDifferentialForm();
         WriteFieldTexts(input);
         toolkit::DrawMenu(menu, ExitItem, current);
         toolkit::CursorOff();
@@ -51,7 +51,7 @@ void RunMethodMenu(OdeInput& input) {
 
 toolkit::ActionStep ShowHelp(OdeInput& input) {
     help::ShowDifferentialHelp();
-    DrawForm();
+    DrawDifferentialForm();
     WriteFieldTexts(input);
     return toolkit::ActionStep::DrawBar;
 }

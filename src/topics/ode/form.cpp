@@ -16,7 +16,7 @@ constexpr toolkit::FormText Brackets[] = {{9, 11, "["},
                                           {13, 20, "[   ]"}};
 } // namespace
 
-void DrawForm() {
+void DrawDifferentialForm() {
     toolkit::DrawFormPicture("SOLUTIONS TO FIRST DEGREE ORDINARY DIFFERENTIAL EQUATIONS", Labels,
                              Brackets);
 }

@@ -20,7 +20,7 @@ struct OdeInput {
 };
 
 // Clears the screen and draws the frame, title, labels and brackets.
-void DrawForm();
+void DrawDifferentialForm();
 // The field texts on entry: the blank formula, "0" in the three reals and in the intervals.
 void WriteEntryTexts(OdeInput& input);
 // The field texts as they stand, black on light grey, each filling its field.

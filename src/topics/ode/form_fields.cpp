@@ -69,7 +69,7 @@ bool EditDifferentialForm(OdeInput& input) {
     const auto help = [&input](int) {
         help::ShowDifferentialHelp();
         toolkit::ClearLineFrom(1, 25);
-        DrawForm();
+        DrawDifferentialForm();
         WriteFieldTexts(input);
         toolkit::DrawFormKeyBar();
     };

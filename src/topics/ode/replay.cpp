@@ -9,6 +9,7 @@
 #include "platform/graph.h"
 #include "plot/panel.h"
 #include "plot/plot.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 #include "toolkit/pacing.h"
@@ -22,8 +23,8 @@ namespace topics::ode {
 namespace graph = platform::graph;
 
 namespace {
-using plot::Cell;
-using plot::CellText;
+using toolkit::Cell;
+using toolkit::CellText;
 using Label = plot::PanelLabel;
 
 // Where each method's panel puts its labels and values (graphics text cells).
@@ -92,16 +93,14 @@ std::string Sci14(float v) { return toolkit::FormatReal(v, 14, -1); }
 
 void WritePanel(Method method, float h, int n, int speed) {
     const PanelLayout& layout = LayoutOf(method);
-    graph::SetColour(plot::PanelLabelColour);
     for (int i = 0; i < layout.labelCount; ++i) {
-        CellText(layout.labels[i].at, layout.labels[i].text);
+        CellText(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
     }
-    graph::SetColour(plot::PanelFormulaColour);
-    CellText(FormulaCell, expr::FormulaText);
-    graph::SetColour(plot::PanelValueColour);
-    CellText(StepWidthCell, toolkit::FormatReal(h, 16, -1));
-    CellText(layout.intervals, toolkit::FormatInt(n, 0));
-    CellText(layout.speed, toolkit::FormatInt(speed, 0));
+    CellText(FormulaCell, plot::PanelFormulaColour, expr::FormulaText);
+    constexpr int value = plot::PanelValueColour;
+    CellText(StepWidthCell, value, toolkit::FormatReal(h, 16, -1));
+    CellText(layout.intervals, value, toolkit::FormatInt(n, 0));
+    CellText(layout.speed, value, toolkit::FormatInt(speed, 0));
 }
 
 // The values of point i, its method quantities evaluated again from the stored point.
@@ -121,6 +120,12 @@ void ShowPointValues(Method method, float h, int i, int speed, MethodValues& val
     plot::CellValue(layout.speed, toolkit::FormatInt(speed, 0));
 }
 
+// The pause after a segment is drawn; true when the user aborted.
+bool PauseAborted(int& speed, bool& abort) {
+    toolkit::StepPause(62, 24, 1, 25, speed, abort);
+    return abort;
+}
+
 void Replay(Method method, float h, int n) {
     int speed = toolkit::InitialStepSpeed;
     bool abort = false;
@@ -130,15 +135,17 @@ void Replay(Method method, float h, int n) {
     WritePanel(method, h, n, speed);
     plot::DrawPlotFrame();
     plot::DrawCurve(n + 1, false);
-    for (int i = 1; i <= n && !abort; ++i) {
+    for (int i = 1; i <= n; ++i) {
         const plot::SamplePoint from = plot::Samples[i];
         const plot::SamplePoint to = plot::Samples[i + 1];
         graph::SetViewport(0, 0, toolkit::PlotWidth, toolkit::PlotHeight, true);
         plot::MarkPoint(from.X, from.Y);
         plot::MarkPoint(to.X, to.Y);
-        plot::DrawWorldLine(from.X, from.Y, to.X, to.Y, 0);
+        plot::DrawWorldLine(from.X, from.Y, to.X, to.Y, platform::LineStyle::Solid);
         ShowPointValues(method, h, i, speed, values);
-        toolkit::StepPause(62, 24, 1, 25, speed, abort);
+        if (PauseAborted(speed, abort)) {
+            break;
+        }
     }
     if (!abort) {
         ShowPointValues(method, h, n + 1, speed, values);

@@ -20,7 +20,7 @@ void RunDifferentialEquations() {
     OdeInput input;
     expr::FormulaText.assign(FormulaFieldLength, ' ');
     plot::SampleCount = 1;
-    DrawForm();
+    DrawDifferentialForm();
     WriteEntryTexts(input);
     for (;;) {
         if (!EditDifferentialForm(input)) {

@@ -34,7 +34,7 @@ constexpr MethodLayout BisectionLayout = {.title = "BISECTION",
 
 void MarkEnd(float x, float fx, char letter) {
     plot::MarkPoint(x, fx);
-    plot::DrawWorldLine(x, fx, x, 0, DottedLine);
+    plot::DrawWorldLine(x, fx, x, 0, LineStyle::Dotted);
     plot::LabelPoint(x, 0, fx, letter);
 }
 
@@ -77,7 +77,7 @@ float Bisection(float xLow, float xHigh, float precision) {
         if (!EvaluateAt(run, mid, fMid)) {
             return EndMethod(mid);
         }
-        if (PauseStep(run)) {
+        if (PauseAborted(run)) {
             return EndMethod(mid);
         }
         if (std::isnan(fMid)) {

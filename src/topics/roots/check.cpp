@@ -36,7 +36,7 @@ bool CheckEnd(float x, float& f, int row, std::string_view rootText, std::string
 }
 } // namespace
 
-void ValidateRootInput(RootInput& input) {
+bool ValidateRootInput(RootInput& input) {
     // Both ends are always evaluated, so both rows show their result.
     const bool lowOk = CheckEnd(input.XLow, input.FLow, 14, "X-Low is a root", "F(X-Low)  = ");
     const bool highOk = CheckEnd(input.XHigh, input.FHigh, 16, "X-High is a root", "F(X-High) = ");
@@ -59,6 +59,7 @@ void ValidateRootInput(RootInput& input) {
                              "F(X-Low) or F(X-High) is not a number.");
     }
     toolkit::ClearLineFrom(1, 25);
+    return input.Valid;
 }
 
 } // namespace topics::roots

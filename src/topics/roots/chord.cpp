@@ -55,9 +55,9 @@ float ChordMethod(float xLow, float xHigh, float precision) {
     }
     plot::MarkPoint(x0, f0);
     plot::MarkPoint(x1, f1);
-    plot::DrawWorldLine(x0, 0, x0, f0, DashedLine);
-    plot::DrawWorldLine(x1, 0, x1, f1, DashedLine);
-    plot::DrawWorldLine(x0, f0, x1, f1, CentreLine);
+    plot::DrawWorldLine(x0, 0, x0, f0, LineStyle::Dashed);
+    plot::DrawWorldLine(x1, 0, x1, f1, LineStyle::Dashed);
+    plot::DrawWorldLine(x0, f0, x1, f1, LineStyle::Centre);
 
     while (std::fabs(precision) <= std::fabs(change) && run.going) {
         ++run.counter;
@@ -70,7 +70,7 @@ float ChordMethod(float xLow, float xHigh, float precision) {
         if (x1 > xHigh) {
             x1 = xHigh;
         }
-        if (!EvaluateAt(run, x1, f1) || PauseStep(run)) {
+        if (!EvaluateAt(run, x1, f1) || PauseAborted(run)) {
             return EndMethod(x1);
         }
         run.going = x1 != x0 && f1 != 0;
@@ -81,12 +81,12 @@ float ChordMethod(float xLow, float xHigh, float precision) {
         ShowCount({67, 11}, run.counter);
         ShowCount(ChordLayout.speedAt, run.speed);
         plot::MarkPoint(x1, f1);
-        plot::DrawWorldLine(x1, 0, x1, f1, DashedLine);
+        plot::DrawWorldLine(x1, 0, x1, f1, LineStyle::Dashed);
         if (plot::SameSign(f0, f1)) {
             // Both on one side: the secant continued to the axis, where the next point lies.
-            plot::DrawWorldLine(x0, f0, x1 - change, 0, CentreLine);
+            plot::DrawWorldLine(x0, f0, x1 - change, 0, LineStyle::Centre);
         } else {
-            plot::DrawWorldLine(x0, f0, x1, f1, CentreLine);
+            plot::DrawWorldLine(x0, f0, x1, f1, LineStyle::Centre);
         }
     }
 

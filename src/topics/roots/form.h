@@ -31,7 +31,8 @@ void WriteFieldTexts(RootInput& input, int bg, int fg);
 
 // One pass over the fields until Enter in the precision field; false when the user quit.
 bool EditRootForm(RootInput& input);
-// Evaluates F at both ends and shows the results on rows 14, 16 and 20; sets Valid, CanSolve.
-void ValidateRootInput(RootInput& input);
+// Evaluates F at both ends and shows the results on rows 14, 16 and 20; sets Valid and
+// CanSolve, and returns Valid: true when F can be plotted over the interval.
+bool ValidateRootInput(RootInput& input);
 
 } // namespace topics::roots

@@ -8,6 +8,7 @@
 #include "expr/expr.h"
 #include "platform/colours.h"
 #include "platform/graph.h"
+#include "plot/formula_plot.h"
 #include "plot/plot.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
@@ -33,18 +34,13 @@ constexpr int FoundCol = 15;
 constexpr int EstimateCol = 26;
 constexpr int ReasonCol = 24; // after "No root:"; the longest reason ends before column 53
 
-void WriteCell(Cell at, int colour, std::string_view text) {
-    graph::SetColour(colour);
-    plot::CellText(at, text);
-}
-
 void DrawPanel(const MethodLayout& layout, float precision, int speed) {
-    WriteCell(layout.titleAt, plot::PanelLabelColour, layout.title);
-    WriteCell(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
-    WriteCell(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
+    toolkit::CellText(layout.titleAt, plot::PanelLabelColour, layout.title);
+    toolkit::CellText(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
+    toolkit::CellText(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
     ShowReal(PrecisionAt, precision, PrecisionWidth);
     for (int i = 0; i < layout.labelCount; ++i) {
-        WriteCell(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
+        toolkit::CellText(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
     }
     ShowCount(layout.speedAt, speed);
 }
@@ -69,24 +65,12 @@ bool EvaluateAt(MethodRun& run, float x, float& fx, int messageRow) {
 
 bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float precision,
                       const MethodRun& run) {
-    graph::SetMode(graph::GetMode());
-    if (!Plotted) {
-        WriteCell({SamplingCol, layout.samplingRow}, plot::SamplingTitleColour, layout.title);
-        WriteCell({SamplingCol, layout.samplingRow + 3}, plot::PanelFormulaColour,
-                  expr::FormulaText);
-        int err = 0;
-        plot::SampleFunction(xLow, xHigh, toolkit::PlotWidth, plot::Samples, err);
-        if (err != 0) {
-            return false;
-        }
-        Plotted = true;
-        plot::ComputeYRange();
-    }
-    graph::ClearDevice();
-    plot::DrawPlotFrame();
-    DrawPanel(layout, precision, run.speed);
-    plot::DrawCurve(toolkit::PlotWidth, true);
-    return true;
+    const plot::SamplingCaption caption = {layout.title,
+                                           plot::SamplingTitleColour,
+                                           {SamplingCol, layout.samplingRow},
+                                           {SamplingCol, layout.samplingRow + 3}};
+    return plot::PlotFormula(Plotted, xLow, xHigh, caption,
+                             [&] { DrawPanel(layout, precision, run.speed); });
 }
 
 void ShowReal(Cell at, float value, int width) {
@@ -95,7 +79,7 @@ void ShowReal(Cell at, float value, int width) {
 
 void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
 
-bool PauseStep(MethodRun& run) {
+bool PauseAborted(MethodRun& run) {
     toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);
     return run.abort;
 }

@@ -5,17 +5,15 @@
 
 #include <string_view>
 
+#include "platform/machine.h"
 #include "plot/panel.h"
 #include "toolkit/pacing.h"
 
 namespace topics::roots {
 
-constexpr int DottedLine = 1;
-constexpr int CentreLine = 2;
-constexpr int DashedLine = 3;
-
-using plot::Cell;
+using platform::LineStyle;
 using plot::PanelLabel;
+using toolkit::Cell;
 
 // What differs between the methods' screens; the formula (56, 2) and the precision (56, 4)
 // are common to all four.
@@ -55,7 +53,7 @@ void ShowReal(Cell at, float value, int width);
 void ShowCount(Cell at, int n);
 
 // The pause after a step; true when the user aborted.
-bool PauseStep(MethodRun& run);
+bool PauseAborted(MethodRun& run);
 
 // The closing line of a run that ended by its own test: "Root found at" and the estimate with
 // the given decimals in a field of 12, or, when the estimate or the value the test looked at

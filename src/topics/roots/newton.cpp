@@ -104,7 +104,7 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
         if (run.going) {
             x = NewtonStep(x, fx, probe, fp);
         }
-        if (PauseStep(run)) {
+        if (PauseAborted(run)) {
             return EndMethod(x);
         }
         ShowReal({60, 6}, previous, 15);
@@ -114,8 +114,8 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
         ShowCount({67, 12}, run.counter);
         ShowCount(NewtonLayout.speedAt, run.speed);
         plot::MarkPoint(previous, fx);
-        plot::DrawWorldLine(previous, 0, previous, fx, DashedLine);
-        plot::DrawWorldLine(previous, fx, x, 0, CentreLine);
+        plot::DrawWorldLine(previous, 0, previous, fx, LineStyle::Dashed);
+        plot::DrawWorldLine(previous, fx, x, 0, LineStyle::Centre);
     }
 
     ShowRootFound(run, x, 4, fx);

@@ -71,7 +71,7 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
         chordOfNumbers = std::isfinite(fa) && std::isfinite(fb);
         next = a - qp;
         change = static_cast<float>(std::fabs(static_cast<platform::Extended>(next) - previous));
-        if (!EvaluateAt(run, next, fNext) || PauseStep(run)) {
+        if (!EvaluateAt(run, next, fNext) || PauseAborted(run)) {
             return EndMethod(next);
         }
         ShowReal({63, 6}, a, 13);
@@ -82,7 +82,7 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
         ShowCount(RegulaFalsiLayout.speedAt, run.speed);
         run.going = previous != next && fNext != 0;
         // The chord and the drop are drawn in the colour the panel values leave.
-        plot::DrawWorldLine(a, fa, b, fb, CentreLine);
+        plot::DrawWorldLine(a, fa, b, fb, LineStyle::Centre);
         if (plot::SameSign(direction, fNext)) {
             b = next;
             fb = fNext;
@@ -90,7 +90,7 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
             a = next;
             fa = fNext;
         }
-        plot::DrawWorldLine(next, 0, next, fNext, DashedLine);
+        plot::DrawWorldLine(next, 0, next, fNext, LineStyle::Dashed);
         plot::MarkPoint(next, fNext);
         qp = AxisOffset(a, fa, b, fb);
     }

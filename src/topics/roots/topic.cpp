@@ -25,8 +25,7 @@ void RunRootFinding() {
         if (!EditRootForm(input)) {
             return;
         }
-        ValidateRootInput(input);
-        if (!input.Valid) {
+        if (!ValidateRootInput(input)) {
             // From column 52 the prompt ends in column 79: further right it would scroll.
             toolkit::WaitAnyKey(52, 25, platform::colours::Black, platform::colours::Yellow,
                                 "Press any key to continue...");

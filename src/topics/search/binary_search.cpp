@@ -97,7 +97,7 @@ StepEnd SearchStep(SearchSession& session) {
         Wait(session.pace.pauseMs);
         ShowPointerArrows(mid);
         ShowToken(session, mid);
-        CellText(60, 8, colours::Magenta, "COMPARES : ");
+        CellText({60, 8}, colours::Magenta, "COMPARES : ");
         end = StepEnd::Found;
     }
     if (toolkit::PollArrowKeys(session.pace)) {

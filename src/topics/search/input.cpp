@@ -67,12 +67,12 @@ void ChooseWordInput(SearchSession& session) {
 
 void EnterWords(SearchSession& session) {
     graph::ClearDevice();
-    CellText(4, 3, colours::Yellow,
+    CellText({4, 3}, colours::Yellow,
              "Please enter 16 words (maxlength 20) separated by CARRIAGE RETURNS");
-    CellText(4, 4, colours::Yellow, "Any word longer than 20 letters will be truncated.");
+    CellText({4, 4}, colours::Yellow, "Any word longer than 20 letters will be truncated.");
     for (int count = 1; count <= WordCount; ++count) {
         session.words[count] = UpperWord(ReadWord([](const std::string&, bool) {}));
-        CellText(3, count + 7, colours::Yellow, session.words[count]);
+        CellText({3, count + 7}, colours::Yellow, session.words[count]);
     }
 }
 
@@ -90,21 +90,21 @@ void RandomWords(SearchSession& session) {
 }
 
 void EnterToken(SearchSession& session) {
-    CellText(4, 1, colours::Yellow, "Here is the list of words.");
+    CellText({4, 1}, colours::Yellow, "Here is the list of words.");
     for (int k = 1; k <= WordCount; ++k) {
-        CellText(4, k + 2, colours::Cyan, session.words[k]);
+        CellText({4, k + 2}, colours::Cyan, session.words[k]);
     }
-    CellText(4, 20, colours::White, "Please enter the word (maxlength 20) that is to be sought");
-    CellText(4, 21, colours::White, "Any word longer than 20 letters will be truncated.");
+    CellText({4, 20}, colours::White, "Please enter the word (maxlength 20) that is to be sought");
+    CellText({4, 21}, colours::White, "Any word longer than 20 letters will be truncated.");
     // Each typed character is echoed in its own cell; after Backspace the token is rewritten.
     session.token = ReadWord([](const std::string& token, bool added) {
         const int n = static_cast<int>(token.size());
         if (added) {
-            CellText(n + TokenEchoCol - 1, TokenEchoRow, colours::Yellow, token.substr(n - 1));
+            CellText({n + TokenEchoCol - 1, TokenEchoRow}, colours::Yellow, token.substr(n - 1));
         } else {
             toolkit::ClearGraphRows((n + TokenEchoCol) * toolkit::CharWidth,
                                     TokenEchoRow * toolkit::CharHeight);
-            CellText(TokenEchoCol, TokenEchoRow, colours::Yellow, token);
+            CellText({TokenEchoCol, TokenEchoRow}, colours::Yellow, token);
         }
     });
     session.token = UpperWord(session.token);

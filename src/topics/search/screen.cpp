@@ -6,7 +6,6 @@
 
 #include "platform/colours.h"
 #include "platform/graph.h"
-#include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
@@ -43,17 +42,12 @@ void ClearCells(int col, int row, int count) {
 }
 } // namespace
 
-void CellText(int col, int row, int colour, std::string_view text) {
-    graph::SetColour(colour);
-    plot::CellText({col, row}, text);
-}
-
 void DrawWordList(const SearchSession& session, int top, int bottom) {
     graph::SetColour(colours::Cyan);
     graph::DrawRect(0, RowOf(top) * CharHeight - 2, ListRightCol * CharWidth,
                     (RowOf(bottom) + 1) * CharHeight);
     for (int k = 1; k <= WordCount; ++k) {
-        CellText(WordCol, RowOf(k), colours::Cyan, session.words[k]);
+        CellText({WordCol, RowOf(k)}, colours::Cyan, session.words[k]);
     }
 }
 
@@ -65,8 +59,8 @@ void ClearWordList() {
 }
 
 void ShowPointerArrows(int slot) {
-    CellText(LeftArrowCol, RowOf(slot), colours::Green, "--> ");
-    CellText(RightArrowCol, RowOf(slot), colours::Green, " <--");
+    CellText({LeftArrowCol, RowOf(slot)}, colours::Green, "--> ");
+    CellText({RightArrowCol, RowOf(slot)}, colours::Green, " <--");
     graph::SetColour(colours::Magenta);
 }
 
@@ -84,32 +78,32 @@ void HideToken(const SearchSession& session) {
 void ShowToken(SearchSession& session, int slot) {
     HideToken(session);
     session.tokenRow = slot;
-    CellText(TokenCol, RowOf(slot), colours::White, session.token);
+    CellText({TokenCol, RowOf(slot)}, colours::White, session.token);
 }
 
 void DrawSearchHeader() {
-    CellText(CounterLabelCol, CounterRow, colours::Magenta, "COMPARES : ");
-    CellText(WordCol, 3, colours::LightCyan, "LIST");
-    CellText(WordCol, 4, colours::LightCyan, "----");
-    CellText(TokenCol, 3, colours::LightGreen, "TOKEN");
-    CellText(TokenCol, 4, colours::LightGreen, "-----");
-    CellText(1, KeyHelpRow, colours::Yellow,
+    CellText({CounterLabelCol, CounterRow}, colours::Magenta, "COMPARES : ");
+    CellText({WordCol, 3}, colours::LightCyan, "LIST");
+    CellText({WordCol, 4}, colours::LightCyan, "----");
+    CellText({TokenCol, 3}, colours::LightGreen, "TOKEN");
+    CellText({TokenCol, 4}, colours::LightGreen, "-----");
+    CellText({1, KeyHelpRow}, colours::Yellow,
              "F1 to stop   UP-Arrow to speed up   DOWN-Arrow to slow down     Speed =   ");
     graph::SetColour(colours::Magenta);
 }
 
 void ShowSearchCounters(const SearchSession& session) {
     toolkit::ClearGraphRows(CounterCol * CharWidth, CounterRow * CharHeight);
-    CellText(CounterCol, CounterRow, colours::Yellow, std::to_string(session.compares));
+    CellText({CounterCol, CounterRow}, colours::Yellow, std::to_string(session.compares));
     const int figure = toolkit::SpeedFigure(session.pace);
     toolkit::ClearGraphRows(SpeedCol * CharWidth, KeyHelpRow * CharHeight);
-    CellText(SpeedCol, KeyHelpRow, colours::Red, std::to_string(figure));
+    CellText({SpeedCol, KeyHelpRow}, colours::Red, std::to_string(figure));
     graph::SetColour(colours::Magenta);
 }
 
 void ShowSearchMessage(std::string_view text, int colour) {
     toolkit::ClearGraphRows(CharWidth, MessageRow * CharHeight);
-    CellText(1, MessageRow, colour, text);
+    CellText({1, MessageRow}, colour, text);
 }
 
 } // namespace topics::search

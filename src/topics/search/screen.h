@@ -5,12 +5,12 @@
 
 #include <string_view>
 
+#include "toolkit/cell_text.h"
 #include "topics/search/session.h"
 
 namespace topics::search {
 
-// Graphics text at cell (col, row) in colour, default font.
-void CellText(int col, int row, int colour, std::string_view text);
+using toolkit::CellText;
 
 // A frame around slots top..bottom and all sixteen words, in cyan (left as the colour).
 void DrawWordList(const SearchSession& session, int top, int bottom);

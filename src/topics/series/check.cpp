@@ -6,7 +6,7 @@
 
 namespace topics::series {
 
-bool CheckSeriesInput(const FunctionScreen& screen, const SeriesInput& input) {
+bool ValidateSeriesInput(const FunctionScreen& screen, const SeriesInput& input) {
     const bool argumentValid = screen.checkArgument(input.Argument);
     const bool termsValid = input.TermCount > 0;
     if (!termsValid) {

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "platform/colours.h"
-#include "platform/console.h"
 #include "toolkit/form_fields.h"
 #include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
@@ -20,9 +19,7 @@ constexpr toolkit::FormText Brackets[] = {{7, 8, "[            ]"}, {53, 8, "[  
 } // namespace
 
 void DrawSeriesHeader(std::string_view title) {
-    platform::console::SetTextBackground(colours::Black);
-    platform::console::SetTextColour(colours::Black);
-    platform::console::ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::DrawFrame(SolidFrame, 5, 1, 74, 5, colours::LightGreen);
     toolkit::WriteCentred(3, title);
     for (const toolkit::FormText& label : Labels) {

@@ -28,6 +28,6 @@ bool EditSeriesInput(const FunctionScreen& screen, SeriesInput& input);
 
 // The screen's argument check and, independently, at least one term; the messages stay on
 // row 9. True when the input can be calculated.
-bool CheckSeriesInput(const FunctionScreen& screen, const SeriesInput& input);
+bool ValidateSeriesInput(const FunctionScreen& screen, const SeriesInput& input);
 
 } // namespace topics::series

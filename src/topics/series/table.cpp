@@ -46,7 +46,10 @@ void WriteSpeed(int speed) {
     toolkit::WriteAt(SpeedCol, 25, colours::Black, colours::Yellow, toolkit::FormatInt(speed, 0));
 }
 
-void PauseAfterTerm(int& speed, bool& abort) { toolkit::StepPause(62, 25, 69, 25, speed, abort); }
+bool PauseAborted(int& speed, bool& abort) {
+    toolkit::StepPause(62, 25, 69, 25, speed, abort);
+    return abort;
+}
 
 void FinishCalculation() {
     toolkit::ClearLineFrom(1, 25);

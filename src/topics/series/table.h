@@ -27,8 +27,8 @@ std::string Fixed(float v, int width, int decimals);
 
 // The speed digit on row 25.
 void WriteSpeed(int speed);
-// The pause after a term; abort when the user stopped the calculation.
-void PauseAfterTerm(int& speed, bool& abort);
+// The pause after a term; true (and abort set) when the user stopped the calculation.
+bool PauseAborted(int& speed, bool& abort);
 // After the last term: the return prompt on row 25 and one key.
 void FinishCalculation();
 
@@ -41,11 +41,13 @@ void RunSeries(const Reduction& r, int termCount, void (*add)(const Reduction&, 
     Terms terms;
     int speed = toolkit::InitialStepSpeed;
     bool abort = false;
-    for (int i = 1; i <= termCount && !abort; ++i) {
+    for (int i = 1; i <= termCount; ++i) {
         add(r, terms);
         show(terms);
         WriteSpeed(speed);
-        PauseAfterTerm(speed, abort);
+        if (PauseAborted(speed, abort)) {
+            break;
+        }
     }
     if (!abort) {
         FinishCalculation();

@@ -17,12 +17,6 @@ namespace {
 constexpr int ExitItem = 5;
 constexpr int SolidFrame = 7;
 
-void ClearScreen() {
-    platform::console::SetTextBackground(colours::Black);
-    platform::console::SetTextColour(colours::Black);
-    platform::console::ClearScreen();
-}
-
 void FillSeriesMenu(toolkit::MenuTable& menu) {
     static const toolkit::ColumnItem entries[ExitItem] = {
         {"Ln", 9, "Natural Logarithm", 32},
@@ -38,12 +32,12 @@ void (*const Actions[ExitItem - 1])() = {RunLnSeries, RunExpSeries, RunSinSeries
 } // namespace
 
 void RunSeriesConvergence() {
-    ClearScreen();
+    toolkit::ClearScreenBlack();
     toolkit::MenuTable menu;
     FillSeriesMenu(menu);
     int current = 1;
     for (;;) {
-        ClearScreen();
+        toolkit::ClearScreenBlack();
         toolkit::DrawFrame(SolidFrame, 6, 1, 74, 5, colours::LightGreen);
         toolkit::WriteCentred(3, "Power Series For Functions Approximations");
         toolkit::DrawMenu(menu, ExitItem, current);
@@ -53,7 +47,7 @@ void RunSeriesConvergence() {
         }
         Actions[current - 1]();
     }
-    ClearScreen();
+    toolkit::ClearScreenBlack();
 }
 
 void RunFunctionScreen(const FunctionScreen& screen) {
@@ -63,7 +57,7 @@ void RunFunctionScreen(const FunctionScreen& screen) {
         if (!EditSeriesInput(screen, input)) {
             return;
         }
-        if (!CheckSeriesInput(screen, input)) {
+        if (!ValidateSeriesInput(screen, input)) {
             toolkit::WaitAnyKey(1, 25, colours::Black, colours::Yellow,
                                 "Press any key to continue...");
             continue;

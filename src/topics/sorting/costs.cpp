@@ -6,7 +6,7 @@
 
 #include "platform/colours.h"
 #include "platform/graph.h"
-#include "plot/panel.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 #include "toolkit/prompts.h"
@@ -16,6 +16,7 @@ namespace topics::sorting {
 namespace {
 namespace graph = platform::graph;
 constexpr int N = 16;
+constexpr int TableColour = platform::colours::LightRed; // every text of the table
 
 // The sort screen's title, but Shellsort is written in two words here.
 std::string_view NameOf(int method) {
@@ -51,13 +52,13 @@ constexpr int PromptRow = 20;
 
 void CostRow(const TableLayout& layout, int row, std::string_view label, bool quick,
              double multiple) {
-    plot::CellText({layout.labelCol, row}, label);
-    plot::CellText({layout.averageCol, row}, quick ? "O(N(log(N))" : "O(N*N)     ");
-    plot::CellText({layout.worstCol, row}, "O(N*N)     ");
-    plot::CellText({layout.actualCol, row},
-                   toolkit::FormatReal(static_cast<float>(multiple), 8, 4));
-    plot::CellText({layout.timesCol, row}, " *");
-    plot::CellText({layout.termCol, row}, quick ? "(N * log(N))" : "(N*N)");
+    toolkit::CellText({layout.labelCol, row}, TableColour, label);
+    toolkit::CellText({layout.averageCol, row}, TableColour, quick ? "O(N(log(N))" : "O(N*N)     ");
+    toolkit::CellText({layout.worstCol, row}, TableColour, "O(N*N)     ");
+    toolkit::CellText({layout.actualCol, row}, TableColour,
+                      toolkit::FormatReal(static_cast<float>(multiple), 8, 4));
+    toolkit::CellText({layout.timesCol, row}, TableColour, " *");
+    toolkit::CellText({layout.termCol, row}, TableColour, quick ? "(N * log(N))" : "(N*N)");
 }
 } // namespace
 
@@ -76,10 +77,9 @@ void ShowSortCosts(const SortSession& session) {
     const int h = toolkit::CharHeight;
     graph::DrawRect(layout.frameLeftCol * w, FrameTopRow * h,
                     FrameRightCol * w + layout.frameRightExtraPx, FrameBottomRow * h);
-    graph::SetColour(platform::colours::LightRed);
-    plot::CellText({layout.nameCol, NameRow}, NameOf(session.sortMethod));
-    plot::CellText({layout.headingCol, HeadingRow},
-                   "average case      worst case       actual case  ");
+    toolkit::CellText({layout.nameCol, NameRow}, TableColour, NameOf(session.sortMethod));
+    toolkit::CellText({layout.headingCol, HeadingRow}, TableColour,
+                      "average case      worst case       actual case  ");
     CostRow(layout, ComparesRow, "Compares", quick,
             CostMultiple(session.sortMethod, session.Compares));
     CostRow(layout, SwapsRow, "Swaps", quick, CostMultiple(session.sortMethod, session.Swaps));

@@ -5,8 +5,8 @@
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/system.h"
-#include "plot/panel.h"
 #include "toolkit/arrow_pace.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
@@ -47,9 +47,7 @@ void EnterSortValues(SortSession& session) {
     const int h = toolkit::CharHeight;
     console::ClearScreen();
     graph::ClearDevice();
-    graph::SetColour(colours::LightBlue);
-    plot::CellText({4, 4}, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40");
-    graph::SetColour(colours::Magenta);
+    toolkit::CellText({4, 4}, colours::LightBlue, "PLEASE ENTER 16 INTEGERS FROM 1 TO 40");
     // The console echoes the typed lines in a window of the top row only: moving down a line
     // per entry, it would scroll the whole screen up after the 25th.
     console::SetWindow(1, 1, platform::TextCols, 1);
@@ -59,14 +57,12 @@ void EnterSortValues(SortSession& session) {
         // A key the line cannot keep beeps, so nothing typed goes without a sign.
         const std::optional<long> number = console::ReadNumber(EntryLineLength, toolkit::Beep);
         if (!Acceptable(number)) {
-            graph::SetColour(colours::Red);
-            plot::CellText({6, 6}, "invalid data");
-            graph::SetColour(colours::Magenta);
+            toolkit::CellText({6, 6}, colours::Red, "invalid data");
             continue;
         }
         ++count;
         session.values.Set(count, static_cast<std::int16_t>(*number));
-        plot::CellText({3, count + 6}, toolkit::FormatInt(*number, 0));
+        toolkit::CellText({3, count + 6}, colours::Magenta, toolkit::FormatInt(*number, 0));
         toolkit::ClearGraphRows(4 * w, 6 * h);
     }
     console::SetWindow(1, 1, platform::TextCols, platform::TextRows);

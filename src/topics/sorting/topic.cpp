@@ -4,7 +4,7 @@
 
 #include "platform/colours.h"
 #include "platform/graph.h"
-#include "plot/panel.h"
+#include "toolkit/cell_text.h"
 #include "toolkit/format.h"
 #include "toolkit/screen.h"
 #include "toolkit/section_frame.h"
@@ -38,12 +38,10 @@ constexpr toolkit::DigitMenu MethodMenu{"SELECT THE METHOD YOU WISH TO USE", col
 void DrawSortWelcome() {
     graph::SetColour(colours::LightBlue);
     graph::SetTextFont(platform::TextFont::Triplex, WelcomeSize);
-    plot::CellText({15, 12}, "WELCOME TO THE SECTION ON SORTING");
+    toolkit::CellText({15, 12}, colours::LightBlue, "WELCOME TO THE SECTION ON SORTING");
     graph::SetTextFont(platform::TextFont::Default, 1);
-    graph::SetColour(colours::LightGreen);
-    plot::CellText({15, 16}, "PC Speed Rating (SR Units) is");
-    graph::SetColour(colours::LightCyan);
-    plot::CellText({49, 16}, toolkit::FormatInt(toolkit::SpeedRating, 0));
+    toolkit::CellText({15, 16}, colours::LightGreen, "PC Speed Rating (SR Units) is");
+    toolkit::CellText({49, 16}, colours::LightCyan, toolkit::FormatInt(toolkit::SpeedRating, 0));
 }
 } // namespace
 
