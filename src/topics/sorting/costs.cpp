@@ -10,6 +10,7 @@
 #include "toolkit/editor.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
+#include "toolkit/prompts.h"
 
 namespace topics::sorting {
 
