@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/png_write.h"
 #include "frontends/sdl/capture_files.h"
 
 namespace frontends::sdl {
@@ -30,7 +30,7 @@ void ToggleRecording(Captures& captures, const platform::Display& frame, std::in
         return;
     }
     captures.gifPath = NewFileName("gif");
-    captures.gif = std::make_unique<headless::GifRecording>([&captures](const std::string& what) {
+    captures.gif = std::make_unique<capture::GifRecording>([&captures](const std::string& what) {
         TellFailure(captures, what);
         captures.gifFailed = true;
     });
@@ -68,7 +68,7 @@ void EndRecording(Captures& captures, std::int64_t ms) {
 void SavePicture(Captures& captures, const platform::Display& frame) {
     const std::string path = NewFileName("png");
     std::string why;
-    if (headless::WritePng(frame, path, why)) {
+    if (capture::WritePng(frame, path, why)) {
         captures.notice = "picture saved in " + path;
     } else {
         TellFailure(captures, path + ": " + why);
