@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/recording_clock.h"
+#include "frontends/capture/recording_clock.h"
 #include "frontends/headless/run.h"
 #include "headless/picture_files.h"
 #include "platform/bios.h"
@@ -200,7 +200,7 @@ TEST(Recording, ARootFindingRunShowsEachStepOfTheMethod) {
 // The key-wait rule: of one wait for a key only its first second counts; anything else between
 // ends the wait.
 TEST(RecordingClock, KeepsTheFirstSecondOfEachKeyWait) {
-    using frontends::headless::RecordingClock;
+    using frontends::capture::RecordingClock;
     struct Pass {
         std::int64_t programMs;
         bool waiting;
@@ -227,12 +227,12 @@ TEST(RecordingClock, KeepsTheFirstSecondOfEachKeyWait) {
         RecordingClock clock;
         for (const Pass& pass : c.passes) {
             if (pass.endWait) {
-                frontends::headless::EndKeyWait(clock);
+                frontends::capture::EndKeyWait(clock);
             }
-            frontends::headless::PassTime(clock, pass.programMs, pass.waiting);
+            frontends::capture::PassTime(clock, pass.programMs, pass.waiting);
         }
         EXPECT_EQ(clock.recordedMs, c.recordedMs);
-        EXPECT_EQ(frontends::headless::RecordedAt(clock, clock.programMs + 5000, true) -
+        EXPECT_EQ(frontends::capture::RecordedAt(clock, clock.programMs + 5000, true) -
                       clock.recordedMs,
                   1000 - std::min<std::int64_t>(clock.waitedMs, 1000));
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/dump.h"
 #include "graph_fixture.h"
 #include "platform/console.h"
 #include "platform/fonts/fonts.h"
@@ -150,7 +150,7 @@ TEST_F(SeenTextTest, TheDumpListsWhatIsLeftOfAPartlyErasedItem) {
     platform::console::SetTextColour(7);
     platform::console::MoveCursor(1, 25);
     platform::console::Write(std::string(79, ' '));
-    const std::string dump = frontends::headless::TextDump(pc.Machine().display, 0);
+    const std::string dump = frontends::capture::TextDump(pc.Machine().display, 0);
     const std::string items = dump.substr(dump.find("--- graphics text\n") + 18);
     EXPECT_EQ(items, "448 380 5 default 1 \"Increase\"\n"
                      "448 399 5 default 1 \"Decrease Speed -\"\n");
@@ -189,7 +189,7 @@ TEST_F(SeenTextTest, ALaterTextTakesThePixelsItInks) {
     g::DrawText(200, 100, "0"); // the same glyph once more: only one text is seen
     g::DrawText(200, 120, "1");
     g::DrawText(200, 120, "7"); // over a different glyph: both show some pixel
-    const std::string dump = frontends::headless::TextDump(pc.Machine().display, 0);
+    const std::string dump = frontends::capture::TextDump(pc.Machine().display, 0);
     EXPECT_EQ(dump.substr(dump.find("--- graphics text\n") + 18), "200 100 14 default 1 \"0\"\n"
                                                                   "200 120 14 default 1 \"1\"\n"
                                                                   "200 120 14 default 1 \"7\"\n");

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/dump.h"
 #include "platform/graph.h"
 
 namespace testing_support {
@@ -28,7 +28,7 @@ void VirtualPc::EnterGraphics() {
     EXPECT_EQ(machine_->display.mode, platform::Mode::Graphics);
 }
 
-std::string VirtualPc::Dump() { return frontends::headless::TextDump(machine_->display, NowMs()); }
+std::string VirtualPc::Dump() { return frontends::capture::TextDump(machine_->display, NowMs()); }
 
 char VirtualPc::CharAt(int col, int row) const {
     return static_cast<char>(machine_->display.text[row - 1][col - 1].ch);

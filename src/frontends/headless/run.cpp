@@ -19,11 +19,11 @@
 #include <system_error>
 #include <thread>
 
+#include "frontends/capture/gif_recording.h"
+#include "frontends/capture/transcript.h"
 #include "frontends/headless/command_line.h"
-#include "frontends/headless/gif_recording.h"
 #include "frontends/headless/script_host.h"
 #include "frontends/headless/status.h"
-#include "frontends/headless/transcript.h"
 #include "platform/machine.h"
 
 namespace frontends::headless {
@@ -128,8 +128,8 @@ int RunGuarded(ScriptHost& host, int (*program)(), int stallLimitMs) {
 // fails, and the run goes on; the run then ends with DumpFailedStatus.
 struct Recorders {
     bool failed = false;
-    std::unique_ptr<GifRecording> gif;
-    std::unique_ptr<Transcript> transcript;
+    std::unique_ptr<capture::GifRecording> gif;
+    std::unique_ptr<capture::Transcript> transcript;
 };
 
 void OpenRecorders(const Options& options, Recorders& recorders) {
@@ -138,11 +138,11 @@ void OpenRecorders(const Options& options, Recorders& recorders) {
         recorders.failed = true;
     };
     if (!options.recordPath.empty()) {
-        recorders.gif = std::make_unique<GifRecording>(failed);
+        recorders.gif = std::make_unique<capture::GifRecording>(failed);
         recorders.gif->Open(options.recordPath);
     }
     if (!options.transcriptPath.empty()) {
-        recorders.transcript = std::make_unique<Transcript>(failed);
+        recorders.transcript = std::make_unique<capture::Transcript>(failed);
         recorders.transcript->Open(options.transcriptPath);
     }
 }

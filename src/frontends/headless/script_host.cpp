@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/dump.h"
+#include "frontends/capture/png_write.h"
 #include "frontends/headless/status.h"
 
 namespace frontends::headless {
@@ -63,7 +64,7 @@ platform::TimeOfDay ScriptHost::Clock() {
 void ScriptHost::Present(const platform::Display& display) {
     display_ = &display;
     quietPolls_ = 0;
-    EndKeyWait(clock_);
+    capture::EndKeyWait(clock_);
     if (transcript_ != nullptr) {
         transcript_->Show(display, now_);
     }
@@ -72,7 +73,7 @@ void ScriptHost::Present(const platform::Display& display) {
     }
 }
 
-void ScriptHost::SetRecorders(GifRecording* gif, Transcript* transcript) {
+void ScriptHost::SetRecorders(capture::GifRecording* gif, capture::Transcript* transcript) {
     gif_ = gif;
     transcript_ = transcript;
     if (gif_ != nullptr && display_ != nullptr && RecordsFromStart(items_)) {
@@ -82,16 +83,16 @@ void ScriptHost::SetRecorders(GifRecording* gif, Transcript* transcript) {
 
 void ScriptHost::FinishRecording() {
     if (gif_ != nullptr) {
-        gif_->Finish(clock_.recordedMs + MaxRecordedKeyWaitMs);
+        gif_->Finish(clock_.recordedMs + capture::MaxRecordedKeyWaitMs);
     }
 }
 
-void ScriptHost::PassTime(bool waitingForKey) { headless::PassTime(clock_, now_, waitingForKey); }
+void ScriptHost::PassTime(bool waitingForKey) { capture::PassTime(clock_, now_, waitingForKey); }
 
 void ScriptHost::Write(const std::string& path, const std::string& dump) {
     std::string why = WriteFile(path + ".txt", dump);
     const char* failed = ".txt";
-    if (why.empty() && !WritePng(*display_, path + ".png", why)) {
+    if (why.empty() && !capture::WritePng(*display_, path + ".png", why)) {
         failed = ".png";
     }
     if (!why.empty()) {
@@ -105,7 +106,7 @@ void ScriptHost::TakeScreen(const std::string& name) {
     if (display_ == nullptr || !writeFailure_.empty()) {
         return;
     }
-    std::string dump = TextDump(*display_, now_);
+    std::string dump = capture::TextDump(*display_, now_);
     if (!outDir_.empty()) {
         Write(outDir_ + "/" + name, dump);
     }
@@ -157,7 +158,7 @@ void ScriptHost::Advance() {
             TakeScreen(std::string(items_.Characters(head)));
         } else if (head.kind == Kind::Record && now_ >= cursor_) {
             if (gif_ != nullptr && head.value == 1 && display_ != nullptr) {
-                EndKeyWait(clock_); // the recording sees a wait going on from its start
+                capture::EndKeyWait(clock_); // the recording sees a wait going on from its start
                 gif_->Start(*display_, clock_.recordedMs);
             } else if (gif_ != nullptr && head.value == 0) {
                 gif_->Stop(clock_.recordedMs);
@@ -195,7 +196,7 @@ bool ScriptHost::TakeDueKey(platform::KeyStroke& key) {
     Pop();
     lastRead_ = now_;
     cursor_ = now_;
-    EndKeyWait(clock_);
+    capture::EndKeyWait(clock_);
     return exitCode_ < 0;
 }
 

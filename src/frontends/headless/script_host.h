@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/gif_recording.h"
-#include "frontends/headless/recording_clock.h"
+#include "frontends/capture/gif_recording.h"
+#include "frontends/capture/recording_clock.h"
+#include "frontends/capture/transcript.h"
 #include "frontends/headless/script.h"
-#include "frontends/headless/transcript.h"
 #include "platform/display.h"
 #include "platform/host.h"
 
@@ -42,7 +42,7 @@ public:
     // The GIF and the transcript written as the program runs (either may be null), set after
     // Watch and before the program starts. The recording starts at once unless the script's
     // first record item is "record on".
-    void SetRecorders(GifRecording* gif, Transcript* transcript);
+    void SetRecorders(capture::GifRecording* gif, capture::Transcript* transcript);
     // Ends the recording, the last picture held for one second: the run's end is a wait too.
     void FinishRecording();
 
@@ -100,9 +100,9 @@ private:
     bool finalTaken_ = false;
     int idlePolls_ = 0;  // empty polls with no delay between them
     int quietPolls_ = 0; // of those, with no change of the display and no look at the clock
-    GifRecording* gif_ = nullptr;
-    Transcript* transcript_ = nullptr;
-    RecordingClock clock_;
+    capture::GifRecording* gif_ = nullptr;
+    capture::Transcript* transcript_ = nullptr;
+    capture::RecordingClock clock_;
 };
 
 } // namespace frontends::headless

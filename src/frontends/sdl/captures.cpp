@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/png_write.h"
 #include "frontends/sdl/capture_files.h"
 
 namespace frontends::sdl {
@@ -45,7 +45,7 @@ void ToggleRecording(Captures& captures, const platform::Display& frame, std::in
     }
     std::string why;
     captures.gifPath = NewFileName("gif", why);
-    captures.gif = std::make_unique<headless::GifRecording>([&captures](const std::string& what) {
+    captures.gif = std::make_unique<capture::GifRecording>([&captures](const std::string& what) {
         TellFailure(captures, what);
         captures.gifFailed = true;
     });
@@ -84,7 +84,7 @@ void SavePicture(Captures& captures, const platform::Display& frame) {
     std::string folderWhy;
     const std::string path = NewFileName("png", folderWhy);
     std::string why;
-    if (headless::WritePng(frame, path, why)) {
+    if (capture::WritePng(frame, path, why)) {
         Tell(captures, "picture saved in " + path, "", folderWhy);
     } else {
         TellFailure(captures, path + ": " + why);

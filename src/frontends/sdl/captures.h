@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "frontends/headless/gif_recording.h"
+#include "frontends/capture/gif_recording.h"
 #include "platform/display.h"
 
 namespace frontends::sdl {
 
 struct Captures {
-    std::unique_ptr<headless::GifRecording> gif; // the recording going on, if any
+    std::unique_ptr<capture::GifRecording> gif; // the recording going on, if any
     std::string gifPath;
     bool gifFailed = false; // the recording going on could not be written: it is dropped
     std::string notice;     // the line for the title from the last action, "" for none

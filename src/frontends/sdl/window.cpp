@@ -14,7 +14,7 @@
 #include <thread>
 #include <utility>
 
-#include "frontends/headless/transcript.h"
+#include "frontends/capture/transcript.h"
 #include "frontends/sdl/captures.h"
 #include "frontends/sdl/key_codes.h"
 #include "frontends/sdl/keymap.h"
@@ -246,7 +246,7 @@ int RunWindow(int (*program)(), const std::string& transcriptPath) {
                      }});
 
     // A transcript that cannot be written is told once, on standard error and in the title.
-    headless::Transcript transcript([&host](const std::string& what) {
+    capture::Transcript transcript([&host](const std::string& what) {
         std::fprintf(stderr, "calvantor: cannot write %s\n", what.c_str());
         host.Notify("cannot write " + what);
     });

@@ -70,7 +70,7 @@ bool WindowHost::TakeKeyLocked(platform::KeyStroke& key) {
 }
 
 void WindowHost::PassLocked(bool waitingForKey) {
-    headless::PassTime(clock_, NowMs(), waitingForKey);
+    capture::PassTime(clock_, NowMs(), waitingForKey);
 }
 
 void WindowHost::Sleep(int delayMs) {
@@ -98,7 +98,7 @@ bool WindowHost::PollKey(platform::KeyStroke& key) {
     if (TakeKeyLocked(key)) {
         idlePolls_ = 0;
         inKeyWait_ = false;
-        headless::EndKeyWait(clock_);
+        capture::EndKeyWait(clock_);
         return true;
     }
     ++idlePolls_;
@@ -124,7 +124,7 @@ bool WindowHost::WaitKey(platform::KeyStroke& key, int timeoutMs) {
     }
     const bool got = TakeKeyLocked(key);
     if (got) {
-        headless::EndKeyWait(clock_);
+        capture::EndKeyWait(clock_);
     }
     return got;
 }
@@ -153,7 +153,7 @@ void WindowHost::Present(const platform::Display& display) {
         idlePolls_ = 0;
         PassLocked(inKeyWait_);
         inKeyWait_ = false;
-        headless::EndKeyWait(clock_);
+        capture::EndKeyWait(clock_);
         CopyPicture(display, *pending_);
         pendingRecordedMs_ = clock_.recordedMs;
         wake = !framePending_;
@@ -201,13 +201,13 @@ bool WindowHost::TakeFrame(std::unique_ptr<platform::Display>& frame, std::int64
 
 std::int64_t WindowHost::RecordedNow() {
     std::lock_guard lock(mutex_);
-    return headless::RecordedAt(clock_, NowMs(), inKeyWait_);
+    return capture::RecordedAt(clock_, NowMs(), inKeyWait_);
 }
 
 std::int64_t WindowHost::RecordingStarts() {
     std::lock_guard lock(mutex_);
     PassLocked(inKeyWait_);
-    headless::EndKeyWait(clock_);
+    capture::EndKeyWait(clock_);
     return clock_.recordedMs;
 }
 

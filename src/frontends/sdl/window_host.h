@@ -13,8 +13,8 @@
 #include <mutex>
 #include <string>
 
-#include "frontends/headless/recording_clock.h"
-#include "frontends/headless/transcript.h"
+#include "frontends/capture/recording_clock.h"
+#include "frontends/capture/transcript.h"
 #include "platform/display.h"
 #include "platform/host.h"
 
@@ -41,7 +41,7 @@ public:
     void Present(const platform::Display& display) override;
 
     // Set before the program starts: the transcript each new picture is told to.
-    void SetTranscript(headless::Transcript* transcript) { transcript_ = transcript; }
+    void SetTranscript(capture::Transcript* transcript) { transcript_ = transcript; }
     // Any thread: a line for the window's title, which the main thread takes (the newest wins).
     void Notify(const std::string& notice);
 
@@ -86,9 +86,9 @@ private:
     bool framePending_ = false;
     std::int64_t pendingRecordedMs_ = 0;
 
-    headless::RecordingClock clock_;
+    capture::RecordingClock clock_;
     bool inKeyWait_ = false; // in WaitKey, or spinning on empty polls
-    headless::Transcript* transcript_ = nullptr;
+    capture::Transcript* transcript_ = nullptr;
     std::string notice_;
 };
 

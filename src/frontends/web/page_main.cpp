@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/dump.h"
 #include "frontends/web/page_host.h"
 #include "platform/machine.h"
 #include "shell/shell.h"
@@ -21,7 +21,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* cv_dump() {
     static std::string dump;
     const platform::Display* display = shownHost ? shownHost->Shown() : nullptr;
-    dump = display ? frontends::headless::TextDump(*display, shownHost->NowMs()) : "";
+    dump = display ? frontends::capture::TextDump(*display, shownHost->NowMs()) : "";
     return dump.c_str();
 }
 

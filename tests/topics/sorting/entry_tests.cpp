@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/dump.h"
 #include "frontends/headless/script.h"
 #include "frontends/headless/script_host.h"
 #include "platform/graph.h"
@@ -55,7 +55,7 @@ private:
         return count;
     }
     Frame Look() const {
-        return {RedPixels(48, 111), RedPixels(112, 143), headless::TextDump(display_, 0)};
+        return {RedPixels(48, 111), RedPixels(112, 143), frontends::capture::TextDump(display_, 0)};
     }
     const platform::Display& display_;
 };

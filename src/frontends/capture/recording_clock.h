@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 // The most of one wait for a key that a recording keeps.
 constexpr std::int64_t MaxRecordedKeyWaitMs = 1000;
@@ -24,4 +24,4 @@ void EndKeyWait(RecordingClock& clock);
 // said; the clock is left as it is.
 std::int64_t RecordedAt(const RecordingClock& clock, std::int64_t programMs, bool waitingForKey);
 
-} // namespace frontends::headless
+} // namespace frontends::capture

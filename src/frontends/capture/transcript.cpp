@@ -1,17 +1,17 @@
 // The transcript keeps what it has told (the text screen's cells, the graphics text lines) and
 // writes the difference at each change. The seen texts are worked out only when the text items
 // or the pixels that show them changed, which most animation frames leave alone.
-#include "frontends/headless/transcript.h"
+#include "frontends/capture/transcript.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/dump.h"
 #include "platform/seen_text.h"
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 namespace {
 using platform::TextCell;
@@ -234,4 +234,4 @@ void Transcript::Close() {
     }
 }
 
-} // namespace frontends::headless
+} // namespace frontends::capture

@@ -1,5 +1,5 @@
-// Text dumps of display memory (the PNG writer is png_write.cpp).
-#include "frontends/headless/dump.h"
+// Text dumps of display memory (the PNG writers are png_write.cpp and node_png.cpp).
+#include "frontends/capture/dump.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "platform/fonts/fonts.h"
 #include "platform/seen_text.h"
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 namespace {
 void AppendUtf8(std::string& out, char32_t c) {
@@ -108,4 +108,4 @@ std::string ItemLine(const platform::SeenText& item) {
            std::to_string(item.size) + " " + Quoted(Cp437ToUtf8(item.text));
 }
 
-} // namespace frontends::headless
+} // namespace frontends::capture

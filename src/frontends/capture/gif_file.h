@@ -9,7 +9,7 @@
 
 struct GifFileType;
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 // The longest delay one frame can carry, in hundredths of a second.
 constexpr int MaxGifDelayCs = 65535;
@@ -44,4 +44,4 @@ private:
     int writeErrno_ = 0; // the system's reason for the first write that failed
 };
 
-} // namespace frontends::headless
+} // namespace frontends::capture

@@ -1,5 +1,5 @@
-// The headless host's screen dumps: NAME.txt (mode, time, text and attributes, or the
-// graphics text items) and NAME.png (exactly what a person would see).
+// The text dumps of display memory: NAME.txt (mode, time, text and attributes, or the graphics
+// text items), which the headless hosts write and the page answers its tests with.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "platform/display.h"
 #include "platform/seen_text.h"
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 std::string TextDump(const platform::Display& display, std::int64_t timeMs);
 std::string Cp437ToUtf8(std::string_view text);
@@ -20,8 +20,5 @@ std::string Quoted(std::string_view utf8);
 std::vector<platform::SeenText> OrderedSeenTexts(const platform::Display& display);
 // One item as the dump lists it: x y colour font size "text".
 std::string ItemLine(const platform::SeenText& item);
-// Writes the picture with blinking text in its visible phase; false when the file cannot be
-// written, with why set to the reason.
-bool WritePng(const platform::Display& display, const std::string& path, std::string& why);
 
-} // namespace frontends::headless
+} // namespace frontends::capture

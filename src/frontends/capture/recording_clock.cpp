@@ -1,9 +1,9 @@
 // The one rule of recording time: of a wait for a key only the first second is kept.
-#include "frontends/headless/recording_clock.h"
+#include "frontends/capture/recording_clock.h"
 
 #include <algorithm>
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 namespace {
 // How much of a stretch of stretchMs the recording keeps.
@@ -30,4 +30,4 @@ std::int64_t RecordedAt(const RecordingClock& clock, std::int64_t programMs, boo
     return clock.recordedMs + Kept(clock, stretchMs, waitingForKey);
 }
 
-} // namespace frontends::headless
+} // namespace frontends::capture

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "frontends/headless/gif_file.h"
+#include "frontends/capture/gif_file.h"
 #include "platform/display.h"
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 constexpr int MinFrameCs = 2;
 constexpr std::int64_t BlinkPhaseMs = 250; // on, then off: about 2 Hz, as the window blinks
@@ -62,4 +62,4 @@ private:
     std::int64_t nextFlipMs_ = 0; // GIF time of the next blink phase change
 };
 
-} // namespace frontends::headless
+} // namespace frontends::capture

@@ -1,9 +1,9 @@
-// The headless host's PNG dump in the node build: the same picture as the desktop's, compressed
+// The PNG dump in the node build: the same picture as the desktop's, compressed
 // by node's own zlib (the desktop's libpng is not part of the web build).
 #include <cstdint>
 #include <vector>
 
-#include "frontends/headless/dump.h"
+#include "frontends/capture/png_write.h"
 #include "platform/render.h"
 
 // node_png.js: writes width x height 0x00RRGGBB pixels as an 8-bit RGB PNG; 0 and the reason in
@@ -11,7 +11,7 @@
 extern "C" int WriteRgbPng(const char* path, const std::uint32_t* pixels, int width, int height,
                            char* why, int whyLength);
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 bool WritePng(const platform::Display& display, const std::string& path, std::string& why) {
     const int width = platform::PictureWidth(display);
@@ -26,4 +26,4 @@ bool WritePng(const platform::Display& display, const std::string& path, std::st
     return true;
 }
 
-} // namespace frontends::headless
+} // namespace frontends::capture

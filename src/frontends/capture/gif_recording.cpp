@@ -1,6 +1,6 @@
 // The frame timeline: a picture becomes a frame once its end is known, so that the frame carries
 // how long it stayed. Its rectangle is what differs from the picture the GIF shows by then.
-#include "frontends/headless/gif_recording.h"
+#include "frontends/capture/gif_recording.h"
 
 #include <array>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include "platform/render.h"
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 namespace {
 constexpr int Width = platform::GraphWidth;
@@ -208,4 +208,4 @@ void GifRecording::Finish(std::int64_t ms) {
     }
 }
 
-} // namespace frontends::headless
+} // namespace frontends::capture

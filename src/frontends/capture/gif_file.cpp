@@ -1,7 +1,7 @@
 // giflib writes through our own output function, so that a failed write keeps the system's
 // reason (disk full, no permission) for the one report of it. giflib is a desktop library: a
 // build without it (the headless host for node) has a GIF file that cannot be opened.
-#include "frontends/headless/gif_file.h"
+#include "frontends/capture/gif_file.h"
 
 #if defined(CALVANTOR_GIFLIB)
 #include <gif_lib.h>
@@ -12,7 +12,7 @@
 #include "platform/display.h"
 #include "platform/render.h"
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 namespace {
 constexpr int PaletteBits = 4;
@@ -127,11 +127,11 @@ bool GifFile::Close(std::string& why) {
     return closed;
 }
 
-} // namespace frontends::headless
+} // namespace frontends::capture
 
 #else
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 GifFile::~GifFile() = default;
 
@@ -151,6 +151,6 @@ bool GifFile::Close(std::string&) {
     return true;
 }
 
-} // namespace frontends::headless
+} // namespace frontends::capture
 
 #endif

@@ -18,7 +18,7 @@
 
 #include "platform/display.h"
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 class Transcript {
 public:
@@ -53,4 +53,4 @@ private:
     std::unique_ptr<Seen> seen_; // what the transcript has told so far
 };
 
-} // namespace frontends::headless
+} // namespace frontends::capture

@@ -1,5 +1,5 @@
 // The PNG dump of display memory through libpng: exactly what a person would see.
-#include "frontends/headless/dump.h"
+#include "frontends/capture/png_write.h"
 
 #include <png.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/render.h"
 
-namespace frontends::headless {
+namespace frontends::capture {
 
 bool WritePng(const platform::Display& display, const std::string& path, std::string& why) {
     const int width = platform::PictureWidth(display);
@@ -70,4 +70,4 @@ bool WritePng(const platform::Display& display, const std::string& path, std::st
     return true;
 }
 
-} // namespace frontends::headless
+} // namespace frontends::capture
