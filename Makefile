@@ -23,9 +23,14 @@ test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # A Release build with GCC (-O3 warns of what -O2 does not), warnings as errors, and its tests.
+# In a folder configured before with another compiler, CMake's first run resets the cache and
+# drops the other settings; a second run sets them again.
+RELEASE_CONFIGURE = cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DCALVANTOR_WERROR=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 test-release: deps
-	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCALVANTOR_WERROR=ON \
-	    -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+	$(RELEASE_CONFIGURE)
+	grep -q '^CMAKE_BUILD_TYPE:STRING=Release$$' $(RELEASE_BUILD)/CMakeCache.txt || \
+	    $(RELEASE_CONFIGURE)
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	ctest --test-dir $(RELEASE_BUILD) --output-on-failure -j $(JOBS)
 
