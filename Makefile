@@ -2,10 +2,11 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+RELEASE_BUILD ?= build-release
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
 
-.PHONY: deps build run test test-main test-sanitize monkey bench fuzz clean format \
+.PHONY: deps build run test test-main test-release test-sanitize monkey bench fuzz clean format \
 	format-check web-deps web serve-web test-web web-figures
 
 deps:
@@ -26,6 +27,18 @@ test-main: build
 .PHONY: golden
 golden: build
 	bash scripts/update-golden.sh $(BUILD)
+
+# A Release build with GCC (-O3 warns of what -O2 does not), warnings as errors, and its tests.
+# In a folder configured before with another compiler, CMake's first run resets the cache and
+# drops the other settings; a second run sets them again.
+RELEASE_CONFIGURE = cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DCALVANTOR_WERROR=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+test-release: deps
+	$(RELEASE_CONFIGURE)
+	grep -q '^CMAKE_BUILD_TYPE:STRING=Release$$' $(RELEASE_BUILD)/CMakeCache.txt || \
+	    $(RELEASE_CONFIGURE)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	ctest --test-dir $(RELEASE_BUILD) --output-on-failure -j $(JOBS)
 
 # `make install` puts the program, its desktop entry, icons, metainfo and manual page under
 # PREFIX (below DESTDIR when given); `make package` builds $(BUILD)/calvantor_<version>_<arch>.deb,
@@ -66,14 +79,17 @@ monkey: deps
 	    --gtest_also_run_disabled_tests \
 	    --gtest_filter=MonkeyLong.DISABLED_$(if $(REPLAY),Replay,ManyKeys)
 
-# The formula fuzzer for FUZZ_SECONDS on the kept corpus; new inputs go to the build tree.
+# The formula fuzzer and then the key-script fuzzer, each for FUZZ_SECONDS on the kept corpus;
+# new inputs go to the build tree.
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	$(SANITIZE_CONFIGURE)
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target expr_fuzz script_fuzz
-	mkdir -p $(ASAN_BUILD)/fuzz/corpus
+	mkdir -p $(ASAN_BUILD)/fuzz/corpus $(ASAN_BUILD)/fuzz/script-corpus
 	$(ASAN_BUILD)/expr_fuzz -max_len=80 -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    $(ASAN_BUILD)/fuzz/corpus fuzz/seeds fuzz/corpus/expr
+	$(ASAN_BUILD)/script_fuzz -max_len=512 -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(ASAN_BUILD)/fuzz/script-corpus fuzz/corpus/script
 
 # The browser version: the page in $(WEB_BUILD)/site, the headless host for node in
 # $(WEB_BUILD)/node (Debian's Emscripten; nothing is downloaded).
@@ -97,7 +113,7 @@ web-figures: build web
 	bash scripts/install-web-tools.sh $(WEB_BUILD)/tools
 	node bench/web/figures.js $(BUILD) $(WEB_BUILD)
 
-test: test-main test-sanitize test-web
+test: test-main test-release test-sanitize test-web
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCALVANTOR_BENCH=ON
@@ -112,4 +128,4 @@ format: deps
 	@bash scripts/check-format.sh --fix
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench $(WEB_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(ASAN_BUILD) build-bench $(WEB_BUILD)

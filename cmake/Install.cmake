@@ -1,6 +1,7 @@
 # Installing the program where a Linux desktop looks for it: the executable, its desktop entry,
-# icons drawn from its own title screen, the AppStream metainfo, the manual page and the
-# licences. `make install` (PREFIX, DESTDIR) and the Debian package (cmake/Package.cmake) use it.
+# icons drawn from its own title screen, the AppStream metainfo, the manual page, the licences
+# and the changelog. `make install` (PREFIX, DESTDIR) and the Debian package (cmake/Package.cmake)
+# use it.
 include(GNUInstallDirs)
 
 # The desktop entry's and the metainfo's id (their file names in data/).
@@ -32,8 +33,26 @@ add_custom_command(OUTPUT ${man_page}.gz
     DEPENDS ${PROJECT_SOURCE_DIR}/data/calvantor.1
     COMMENT "Manual page"
     VERBATIM)
-add_custom_target(calvantor_install_files ALL DEPENDS ${icon_files} ${man_page}.gz)
 
+# The package's maintainer, as the changelog and the package's control file name them.
+set(CALVANTOR_MAINTAINER "The Calvantor developers <developers@calvantor.org>"
+    CACHE STRING "Maintainer of the Debian package: name <address>")
+
+# The changelog Debian expects beside the licences (a native package's: changelog.gz),
+# compressed as the manual page.
+set(doc_dir ${CMAKE_BINARY_DIR}/doc)
+configure_file(${PROJECT_SOURCE_DIR}/data/changelog.in ${doc_dir}/changelog @ONLY)
+add_custom_command(OUTPUT ${doc_dir}/changelog.gz
+    COMMAND gzip -9nkf ${doc_dir}/changelog
+    DEPENDS ${doc_dir}/changelog
+    COMMENT "Changelog"
+    VERBATIM)
+add_custom_target(calvantor_install_files ALL DEPENDS ${icon_files} ${man_page}.gz
+    ${doc_dir}/changelog.gz)
+
+# Every install strips the program (as `cmake --install --strip` would): the debug information
+# stays in the build tree.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS calvantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/${CALVANTOR_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -41,12 +60,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/${CALVANTOR_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icon_dir}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
-# The licences, the program's and the embedded fonts', as the one copyright file Debian expects.
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-file(READ ${PROJECT_SOURCE_DIR}/NOTICE notice)
-file(WRITE ${CMAKE_BINARY_DIR}/doc/copyright "${licence}\n${notice}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE)
-install(FILES ${CMAKE_BINARY_DIR}/doc/copyright
+# The licences, the program's and the embedded fonts', in Debian's machine-readable form.
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${doc_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/calvantor)

@@ -3,15 +3,16 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calvantor)
 set(CPACK_PACKAGE_VENDOR "The Calvantor developers")
-set(CPACK_PACKAGE_CONTACT "The Calvantor developers <calvantor@invalid>"
-    CACHE STRING "Maintainer of the Debian package")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "watch numerical methods work step by step")
+set(CPACK_PACKAGE_CONTACT "${CALVANTOR_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "watch numerical methods and classic algorithms work step by step")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Calvantor is a teaching program for numerical methods in the look of a\n"
-    "1990s PC program: a main menu of topics, an 80 x 25 text screen and a\n"
-    "640 x 480 16-colour graphics screen, keyboard only. It shows root finding,\n"
-    "numerical integration, differential equations, Gaussian elimination and\n"
-    "power series at work, step by step.\n"
+    "Calvantor is a teaching program for numerical methods and classic\n"
+    "algorithms in the look of a 1990s PC program: a main menu of seven topics,\n"
+    "an 80 x 25 text screen and a 640 x 480 16-colour graphics screen, keyboard\n"
+    "only. It shows root finding, numerical integration, differential equations,\n"
+    "Gaussian elimination, sorting (eight animated methods), power series and\n"
+    "binary search at work, step by step.\n"
     "\n"
     "A headless mode runs it from a script of keys and writes each screen as\n"
     "text and as a picture.")

@@ -12,7 +12,6 @@ for pkg in "${wanted[@]}"; do
     fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
     apt=(apt-get)
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -22,6 +21,7 @@ else
     echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
     exit 1
 fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${apt[@]}" update -q || true
 "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"

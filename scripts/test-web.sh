@@ -11,7 +11,11 @@ web=${2:?usage: test-web.sh NATIVE_BUILD WEB_BUILD}
 status=0
 
 echo "== web: conversions and extended arithmetic, desktop against node"
-c++ -std=c++20 -O2 -I"$root/src" "$root/tests/web/probe.cpp" -o "$web/probe-native"
+# The probe is built with the compiler of the desktop build it stands for (else CXX, else c++).
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$native/CMakeCache.txt" 2>/dev/null || true)
+cxx=${cxx:-${CXX:-c++}}
+echo "probe: built with $cxx"
+"$cxx" -std=c++20 -O2 -I"$root/src" "$root/tests/web/probe.cpp" -o "$web/probe-native"
 "$web/probe-native" > "$web/probe-native.txt"
 node "$web/node/calvantor-probe.js" > "$web/probe-node.txt"
 if cmp -s "$web/probe-native.txt" "$web/probe-node.txt"; then

@@ -52,11 +52,13 @@ std::string RandomLiteral(std::mt19937& rng) {
         text += static_cast<char>('0' + digit(rng));
     }
     if (Chance(rng, 50)) {
-        text += "." + std::to_string(digit(rng)) + std::to_string(digit(rng));
+        text += '.';
+        text += std::to_string(digit(rng));
+        text += std::to_string(digit(rng));
     }
     if (Chance(rng, 30)) {
-        text += "E" + std::string(Chance(rng, 50) ? "-" : "") +
-                std::to_string(std::uniform_int_distribution<int>(0, 40)(rng));
+        text += Chance(rng, 50) ? "E-" : "E";
+        text += std::to_string(std::uniform_int_distribution<int>(0, 40)(rng));
     }
     return text;
 }

@@ -26,7 +26,9 @@ inline std::string TokenText() {
     for (int i = 0; i < expr::TokenCode.length; ++i) {
         const unsigned char c = expr::TokenCode.codes[static_cast<std::size_t>(i)];
         if (c >= expr::FirstLiteralCode) {
-            out += "[" + std::to_string(c - expr::FirstLiteralCode + 1) + "]";
+            out += '[';
+            out += std::to_string(c - expr::FirstLiteralCode + 1);
+            out += ']';
         } else {
             out += static_cast<char>(c);
         }

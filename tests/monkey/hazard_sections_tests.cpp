@@ -30,11 +30,11 @@ TEST(SortingEntry, LettersAndNumbersBeyondEveryRangeAreRefusedAndTheSortRuns) {
         "4.5", "+-3",   "",      "0",      "41"};
     std::string keys = Sorting + "\"1\" <F1> ";
     for (const char* entry : refused) {
-        keys += "\"" + std::string(entry) + "\" <Enter> wait 10 ";
+        keys.append("\"").append(entry).append("\" <Enter> wait 10 ");
     }
     keys += "screen refused ";
     for (int value = 16; value >= 1; --value) {
-        keys += "\"" + std::to_string(value) + "\" <Enter> ";
+        keys.append("\"").append(std::to_string(value)).append("\" <Enter> ");
     }
     keys += "wait 1000000 screen sorted";
     const auto run = CheckedRun("entries", keys);

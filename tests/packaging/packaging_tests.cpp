@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -35,6 +37,7 @@ std::set<std::string> ExpectedFiles() {
         std::string("share/metainfo/") + AppId + ".metainfo.xml",
         "share/man/man1/calvantor.1.gz",
         "share/doc/calvantor/copyright",
+        "share/doc/calvantor/changelog.gz",
     };
     for (int size : IconSizes) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
@@ -170,11 +173,66 @@ std::set<std::string> DependencyNames(const std::string& field) {
     return names;
 }
 
+// The section names of a 64-bit little-endian ELF file (empty when it is not one).
+std::set<std::string> ElfSections(const std::string& path) {
+    const std::string bytes = ReadText(path);
+    const auto number = [&](std::size_t at, int size) {
+        std::uint64_t value = 0;
+        for (int i = size - 1; i >= 0; --i) {
+            value =
+                (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        }
+        return value;
+    };
+    std::set<std::string> names;
+    if (bytes.size() < 64 || bytes.compare(0, 6,
+                                           "\x7f"
+                                           "ELF\x02\x01") != 0) {
+        return names;
+    }
+    const std::uint64_t table = number(0x28, 8), entrySize = number(0x3a, 2);
+    const std::uint64_t count = number(0x3c, 2), namesIndex = number(0x3e, 2);
+    if (table + count * entrySize > bytes.size() || namesIndex >= count) {
+        return names;
+    }
+    const std::uint64_t namesAt = number(table + namesIndex * entrySize + 0x18, 8);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t at = namesAt + number(table + i * entrySize, 4);
+        if (at < bytes.size()) {
+            names.insert(bytes.substr(at, bytes.find('\0', at) - at));
+        }
+    }
+    return names;
+}
+
+// The seven topics of the main menu as every description of the program names them; the ones
+// text leaves out (matched without case, with line breaks and the desktop entry's ';' as spaces).
+std::string MissingTopics(std::string text) {
+    for (char& c : text) {
+        c = c == ';' || c == '\n' ? ' '
+                                  : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    std::string missing;
+    for (const char* topic : {"root", "integration", "differential equations",
+                              "gaussian elimination", "sorting", "series", "binary search"}) {
+        if (text.find(topic) == std::string::npos) {
+            missing += std::string(missing.empty() ? "" : ", ") + topic;
+        }
+    }
+    return missing;
+}
+
 TEST(Install, PutsEachFileWhereTheDesktopLooksForIt) {
     const std::string prefix = Staged(Folder("files"));
     EXPECT_EQ(FilesUnder(prefix), ExpectedFiles());
     EXPECT_EQ(fs::status(prefix + "/bin/calvantor").permissions() & fs::perms::owner_exec,
               fs::perms::owner_exec);
+    // Stripped: the build's symbols and debug information stay in the build tree.
+    const std::set<std::string> sections = ElfSections(prefix + "/bin/calvantor");
+    EXPECT_EQ(sections.count(".text"), 1u) << "not an ELF program";
+    for (const std::string& name : sections) {
+        EXPECT_TRUE(name != ".symtab" && name.rfind(".debug", 0) != 0) << name;
+    }
     for (int size : IconSizes) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
         const PngHeader icon =
@@ -189,11 +247,21 @@ TEST(Install, PutsEachFileWhereTheDesktopLooksForIt) {
     EXPECT_TRUE(fs::exists(prefix + "/bin/" + EntryValue(entry, "Exec")));
     EXPECT_TRUE(fs::exists(prefix + "/share/icons/hicolor/48x48/apps/" + EntryValue(entry, "Icon") +
                            ".png"));
-    EXPECT_EQ(EntryValue(entry, "Categories").rfind("Education;Science;", 0), 0u);
+    EXPECT_EQ(EntryValue(entry, "Categories"), "Education;Math;") << "one main category";
     const std::string metainfo =
         ReadText(prefix + "/share/metainfo/" + std::string(AppId) + ".metainfo.xml");
     EXPECT_NE(metainfo.find(std::string("<id>") + AppId + "</id>"), std::string::npos);
     EXPECT_NE(metainfo.find(std::string(">") + AppId + ".desktop</launchable>"), std::string::npos);
+
+    EXPECT_EQ(MissingTopics(EntryValue(entry, "Keywords")), "") << "desktop entry's keywords";
+    EXPECT_EQ(MissingTopics(metainfo.substr(0, metainfo.find("</description>"))), "")
+        << "metainfo's description";
+    const std::string page = ReadText(std::string(SOURCE_DIR) + "/data/calvantor.1");
+    const std::size_t description = page.find("\n.SH DESCRIPTION\n");
+    EXPECT_EQ(
+        MissingTopics(page.substr(description, page.find("\n.SH ", description + 1) - description)),
+        "")
+        << "manual page's description";
 }
 
 TEST(Install, TheInstalledProgramRunsFromThere) {
@@ -223,9 +291,8 @@ TEST(Install, TheDesktopEntryValidates) {
     const Outcome valid =
         RunTool(tool, {prefix + "/share/applications/" + std::string(AppId) + ".desktop"}, dir);
     EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
-    // Hints (two main categories, as asked) are no mistakes; errors and warnings are.
-    EXPECT_EQ(valid.out.find("error:"), std::string::npos) << valid.out;
-    EXPECT_EQ(valid.out.find("warning:"), std::string::npos) << valid.out;
+    // Not even a hint (such as one for two main categories).
+    EXPECT_EQ(valid.out, "");
 }
 
 TEST(Install, TheMetainfoValidatesAloneAndWithTheInstalledEntry) {
@@ -277,26 +344,34 @@ TEST(Install, TheManualPageRendersWithoutWarningsAndHasTheReadmesTables) {
     }
 }
 
+// Builds the Debian package into dir as `make package` does; its path, or "" (with a failure).
+std::string BuiltPackage(const std::string& dir) {
+    const Outcome built = RunTool(
+        CPACK_COMMAND, {"--config", std::string(BUILD_DIR) + "/CPackConfig.cmake", "-B", dir}, dir);
+    EXPECT_EQ(built.status, 0) << built.out << built.err;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".deb") {
+            return entry.path().string();
+        }
+    }
+    ADD_FAILURE() << "no package: " << built.out;
+    return "";
+}
+
 TEST(Package, DeclaresItsDependenciesAndHoldsTheInstalledFiles) {
     const std::string dpkgDeb = FindTool("dpkg-deb");
     if (dpkgDeb.empty()) {
         GTEST_SKIP() << "dpkg-deb is not installed (Debian package dpkg)";
     }
     const std::string dir = Folder("package");
-    const Outcome built = RunTool(
-        CPACK_COMMAND, {"--config", std::string(BUILD_DIR) + "/CPackConfig.cmake", "-B", dir}, dir);
-    ASSERT_EQ(built.status, 0) << built.out << built.err;
-    std::string deb;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() == ".deb") {
-            deb = entry.path().string();
-        }
-    }
-    ASSERT_NE(deb, "") << built.out;
+    const std::string deb = BuiltPackage(dir);
+    ASSERT_NE(deb, "");
 
     const Outcome fields = RunTool(dpkgDeb, {"-f", deb, "Package", "Version"}, dir);
     EXPECT_EQ(fields.status, 0) << fields.err;
     EXPECT_EQ(fields.out, "Package: calvantor\nVersion: 1.3\n");
+    const Outcome description = RunTool(dpkgDeb, {"-f", deb, "Description"}, dir);
+    EXPECT_EQ(MissingTopics(description.out), "") << description.out;
     // What the program links: SDL2, libpng and the C and C++ runtimes.
     const Outcome depends = RunTool(dpkgDeb, {"-f", deb, "Depends"}, dir);
     const std::set<std::string> names = DependencyNames(depends.out);
@@ -328,6 +403,125 @@ TEST(Package, DeclaresItsDependenciesAndHoldsTheInstalledFiles) {
     const Outcome version = RunTool(dir + "/root/usr/bin/calvantor", {"--version"}, dir);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("Calvantor 1.3\n", 0), 0u) << version.out;
+}
+
+// lintian, pedantic: no error, no warning and no hardening hint (those are information lines).
+// The information lines left are printed.
+TEST(Package, PassesLintian) {
+    const std::string lintian = FindTool("lintian");
+    if (lintian.empty()) {
+        GTEST_SKIP() << "lintian is not installed (Debian package lintian)";
+    }
+    const std::string dir = Folder("lintian");
+    const std::string deb = BuiltPackage(dir);
+    ASSERT_NE(deb, "");
+    const Outcome checked =
+        RunTool(lintian, {"--pedantic", "--display-info", "--fail-on", "error,warning", deb}, dir);
+    EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+    std::istringstream lines(checked.out);
+    for (std::string line; std::getline(lines, line);) {
+        const bool fault = line.rfind("E: ", 0) == 0 || line.rfind("W: ", 0) == 0 ||
+                           line.find(": hardening-") != std::string::npos;
+        EXPECT_FALSE(fault) << line;
+        if (!fault && !line.empty()) {
+            std::cout << "lintian: " << line << "\n";
+        }
+    }
+}
+
+// A text with each run of white space as one space.
+std::string Words(const std::string& text) {
+    std::string words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words += (words.empty() ? "" : " ") + word;
+    }
+    return words;
+}
+
+// The installed copyright file (Debian's machine-readable form) has the licences of LICENSE and
+// NOTICE word for word, and a paragraph for each file NOTICE says holds a font's data.
+TEST(Install, TheCopyrightFileHoldsTheLicencesOfTheTree) {
+    const std::string dir = Folder("copyright");
+    const std::string copyright = ReadText(Staged(dir) + "/share/doc/calvantor/copyright");
+    const std::string tree = Words(ReadText(std::string(SOURCE_DIR) + "/LICENSE") + "\n" +
+                                   ReadText(std::string(SOURCE_DIR) + "/NOTICE"));
+    EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/"
+                              "copyright-format/1.0/\n",
+                              0),
+              0u);
+
+    std::set<std::string> licences, files;
+    std::size_t from = 0;
+    while (from < copyright.size()) {
+        const std::size_t end = std::min(copyright.find("\n\n", from), copyright.size());
+        std::istringstream paragraph(copyright.substr(from, end - from));
+        from = end + 2;
+        std::string first, more; // the first field and the lines that continue it
+        std::getline(paragraph, first);
+        for (std::string line; std::getline(paragraph, line) && line.rfind(" ", 0) == 0;) {
+            more += (line == " ." ? "" : line.substr(1)) + "\n";
+        }
+        if (first.rfind("License: ", 0) == 0) { // a licence's own paragraph: its text
+            licences.insert(first.substr(9));
+            EXPECT_NE(tree.find(Words(more)), std::string::npos) << first << " is not the tree's";
+        } else if (first.rfind("Files: ", 0) == 0) {
+            std::istringstream names(first.substr(7) + "\n" + more);
+            for (std::string name; names >> name;) {
+                files.insert(name);
+            }
+        }
+    }
+    EXPECT_EQ(licences, (std::set<std::string>{"Expat", "BSD-2-clause", "Schumacher",
+                                               "public-domain", "Hershey"}));
+    std::istringstream notice(ReadText(std::string(SOURCE_DIR) + "/NOTICE"));
+    for (std::string line; std::getline(notice, line);) {
+        if (line.rfind("Files: ", 0) == 0) {
+            std::istringstream names(line.substr(7));
+            for (std::string name; std::getline(names >> std::ws, name, ',');) {
+                EXPECT_EQ(files.count(name), 1u) << name << " has no paragraph";
+            }
+        }
+    }
+    for (const std::string& name : files) {
+        EXPECT_TRUE(name == "*" || fs::exists(std::string(SOURCE_DIR) + "/" + name)) << name;
+    }
+}
+
+// Without root and without sudo, scripts/install-deps.sh installs nothing: it names what is
+// missing and the command to run, and nothing more; with nothing missing it says nothing.
+TEST(InstallDeps, WithoutRootOrSudoNamesOnlyWhatIsMissing) {
+    const std::string dir = Folder("install-deps");
+    // An `id` that answers as a user and a `sudo` that may not run, ahead of the real ones.
+    fs::create_directories(dir + "/bin");
+    std::ofstream(dir + "/bin/id") << "#!/bin/sh\necho 1000\n";
+    std::ofstream(dir + "/bin/sudo") << "#!/bin/sh\nexit 1\n";
+    for (const char* tool : {"/bin/id", "/bin/sudo"}) {
+        fs::permissions(dir + tool, fs::perms::owner_all);
+    }
+    struct Case {
+        const char* list;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"# the list's comment\ndpkg\n", 0, ""},
+        {"dpkg\n\ncalvantor-no-such-package\ncalvantor-nor-this\n", 1,
+         "Missing packages. Run:\n  sudo apt-get update && sudo apt-get install -y "
+         "calvantor-no-such-package calvantor-nor-this\n"},
+    };
+    const char* path = std::getenv("PATH");
+    for (const Case& c : cases) {
+        std::ofstream(dir + "/deps.txt") << c.list;
+        const Outcome run =
+            RunTool(CMAKE_COMMAND,
+                    {"-E", "env", "PATH=" + dir + "/bin:" + (path ? path : "/usr/bin:/bin"), "bash",
+                     std::string(SOURCE_DIR) + "/scripts/install-deps.sh", dir + "/deps.txt"},
+                    dir);
+        EXPECT_EQ(run.status, c.status) << c.list;
+        EXPECT_EQ(run.out, "") << c.list;
+        EXPECT_EQ(run.err, c.err) << c.list;
+    }
 }
 
 } // namespace

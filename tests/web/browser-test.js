@@ -1,9 +1,12 @@
 // The browser test: serves the page on the loopback address, opens it in Debian's chromium
 // through playwright-core, types the keys of a short tour and checks, at each stop, the canvas
 // pixel for pixel and the text screen against what the headless host gives for the same keys.
+// The page hashes the canvas's colours (SHA-256 of its RGB bytes), which is compared with the
+// hash of the headless host's picture; the pixels themselves cross over only when they differ.
 //   node browser-test.js SITE_DIR NATIVE_BINARY OUT_DIR PLAYWRIGHT_DIR [CHROMIUM]
 'use strict';
 const {spawnSync} = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const {readPng} = require('./png.js');
@@ -54,6 +57,41 @@ function withoutTime(dump) {
     return dump.split('\n').filter((line) => !line.startsWith('time: ')).join('\n');
 }
 
+// The canvas's pixels as RGB bytes, kept in the page, and their SHA-256 in hex; the blink held
+// in its visible phase while they are taken.
+async function canvasInPage(page) {
+    return page.evaluate(async () => {
+        window.calvantor.steady(true);
+        const canvas = document.getElementById('screen');
+        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        window.calvantor.steady(false);
+        const rgb = new Uint8Array((rgba.length / 4) * 3);
+        for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+            rgb[j] = rgba[i];
+            rgb[j + 1] = rgba[i + 1];
+            rgb[j + 2] = rgba[i + 2];
+        }
+        window.shownRgb = rgb;
+        const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', rgb));
+        return {width: canvas.width, height: canvas.height,
+                sha256: Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join(''),
+                dump: window.calvantor.dump(), scaled: canvas.style.width};
+    });
+}
+
+// The RGB bytes canvasInPage kept, brought over as base64 (only to count what differs).
+async function keptPixels(page) {
+    const text = await page.evaluate(() => {
+        const rgb = window.shownRgb;
+        let binary = '';
+        for (let i = 0; i < rgb.length; i += 0x8000) {
+            binary += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+        }
+        return btoa(binary);
+    });
+    return Buffer.from(text, 'base64');
+}
+
 async function waitForKeyRequest(page, timeoutMs) {
     await page.waitForFunction(() => window.calvantor && window.calvantor.waiting(), null,
                                {timeout: timeoutMs, polling: 20});
@@ -86,14 +124,7 @@ async function main() {
                 }
             }
             await waitForKeyRequest(page, stop.long ? 120000 : 10000);
-            const shown = await page.evaluate(() => {
-                window.calvantor.steady(true);
-                const canvas = document.getElementById('screen');
-                const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-                window.calvantor.steady(false);
-                return {width: canvas.width, height: canvas.height, rgba: Array.from(pixels.data),
-                        dump: window.calvantor.dump(), scaled: canvas.style.width};
-            });
+            const shown = await canvasInPage(page);
             const problems = [];
             const expectedText = fs.readFileSync(path.join(expectedDir, stop.name + '.txt'), 'utf8');
             if (withoutTime(shown.dump) !== withoutTime(expectedText)) {
@@ -101,21 +132,20 @@ async function main() {
                 fs.writeFileSync(path.join(outDir, stop.name + '.page.txt'), shown.dump);
             }
             const expected = readPng(fs.readFileSync(path.join(expectedDir, stop.name + '.png')));
-            let differing = 0;
             if (expected.width !== shown.width || expected.height !== shown.height) {
                 problems.push(`canvas ${shown.width}x${shown.height}, headless ${expected.width}x${expected.height}`);
-            } else {
+            } else if (crypto.createHash('sha256').update(expected.rgb).digest('hex') !== shown.sha256) {
+                const rgb = await keptPixels(page);
+                let differing = 0;
                 for (let i = 0; i < expected.width * expected.height; ++i) {
                     for (let c = 0; c < 3; ++c) {
-                        if (shown.rgba[i * 4 + c] !== expected.rgb[i * 3 + c]) {
+                        if (rgb[i * 3 + c] !== expected.rgb[i * 3 + c]) {
                             ++differing;
                             break;
                         }
                     }
                 }
-                if (differing > 0) {
-                    problems.push(`${differing} pixels of the canvas differ from the headless picture`);
-                }
+                problems.push(`${differing} pixels of the canvas differ from the headless picture`);
             }
             failed += problems.length > 0 ? 1 : 0;
             console.log(`${problems.length === 0 ? 'same' : 'DIFFERENT'}  ${stop.name} (canvas ${shown.width}x${shown.height} shown ${shown.scaled} wide)`);

@@ -55,8 +55,9 @@ void DrawGridFrame(const GridLayout& grid) {
 
     const int n = grid.equationCount;
     for (int j = 1; j <= n; ++j) {
-        toolkit::WriteAt(CellColumn(grid, j) + 3, grid.top, colours::Black, colours::White,
-                         "A" + toolkit::FormatInt(j, 0));
+        std::string label = "A";
+        label += toolkit::FormatInt(j, 0);
+        toolkit::WriteAt(CellColumn(grid, j) + 3, grid.top, colours::Black, colours::White, label);
     }
     toolkit::WriteAt(CellColumn(grid, n + 1) + 4, grid.top, colours::Black, colours::White, "B");
     for (int i = 1; i <= n; ++i) {

@@ -157,7 +157,7 @@ bool VirtualDisplay::Start(int widthPx, int heightPx, std::string& reason) {
         reason = "Xvfb did not start (see " + log + ")";
         return false;
     }
-    name_ = ":" + number.substr(0, number.find('\n'));
+    name_ = ':' + number.substr(0, number.find('\n'));
     return true;
 }
 

@@ -165,7 +165,7 @@ TEST(IntegrationAnimation, DownwardsEveryStripIsNegative) {
         {" 1.2500E-0001", "-3.90625000E-0003", "-3.28125000E-0001"},
     };
     for (int i = 1; i <= 4; ++i) {
-        const std::string dump = run.Dump("s" + std::to_string(i));
+        const std::string dump = run.Dump(std::string("s").append(std::to_string(i)));
         const Step& s = steps[i - 1];
         EXPECT_EQ(TextAtCell(dump, 69, 7), std::to_string(i)) << "step " << i;
         EXPECT_EQ(TextAtCell(dump, 62, 9), s.mid) << "step " << i;

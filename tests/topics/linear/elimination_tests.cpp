@@ -101,7 +101,7 @@ TEST(Elimination, ZeroRowSwitchedCellByCell) {
     };
     const int highlighted[][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}};
     for (int p = 4; p <= 9; ++p) {
-        const std::string& dump = s.Screen("p" + std::to_string(p));
+        const std::string& dump = s.Screen(std::string("p").append(std::to_string(p)));
         for (int i = 1; i <= 2; ++i) {
             for (int j = 1; j <= 3; ++j) {
                 EXPECT_EQ(CellIn(dump, g, i, j), after[p - 4][i - 1][j - 1])

@@ -73,7 +73,7 @@ TEST(Grid, GeometryAndDrawingForEveryCount) {
         for (int j = 1; j <= c.n + 1; ++j) {
             const int col = c.cellColumns[static_cast<std::size_t>(j - 1)];
             EXPECT_EQ(CellColumn(g, j), col) << c.n << " column " << j;
-            const std::string label = j <= c.n ? "A" + std::to_string(j) : "B";
+            const std::string label = j <= c.n ? std::string("A").append(std::to_string(j)) : "B";
             const int labelCol = j <= c.n ? col + 3 : col + 4;
             EXPECT_EQ(pc.TextAt(labelCol, c.top, static_cast<int>(label.size())), label) << c.n;
             EXPECT_EQ(pc.AttrAt(labelCol, c.top), White) << c.n;

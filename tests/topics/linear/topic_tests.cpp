@@ -156,9 +156,10 @@ TEST(LinearTopic, SolvingTwiceShowsTheSameAnimationAndEditKeepsTheSystem) {
                            "<Enter> " + StepScreens("b", 24) + "screen bEnd \"x\" " +
                            "<Left> <Enter> screen edit <Right> <Enter> screen next");
     for (int p = 2; p <= 24; ++p) {
-        const std::string a = run.Dump("a" + std::to_string(p));
+        const std::string a = run.Dump(std::string("a").append(std::to_string(p)));
         ASSERT_NE(a, "") << p;
-        EXPECT_TRUE(Picture(a) == Picture(run.Dump("b" + std::to_string(p)))) << "pause " << p;
+        EXPECT_TRUE(Picture(a) == Picture(run.Dump(std::string("b").append(std::to_string(p)))))
+            << "pause " << p;
     }
     EXPECT_TRUE(Picture(run.Dump("aEnd")) == Picture(run.Dump("bEnd")));
     EXPECT_EQ(CellsAt(run.Dump("aEnd"), 47, 12, 8), "       1");

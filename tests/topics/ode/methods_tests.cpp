@@ -110,7 +110,7 @@ TEST(OdeMethods, PanelOfEveryStep) {
         const auto run = Visit(keys);
         const Panel& p = c.euler ? EulerPanel : RungeKuttaPanel;
         for (int i = 1; i <= n + 1; ++i) {
-            const std::string dump = run.Dump("p" + std::to_string(i));
+            const std::string dump = run.Dump(std::string("p").append(std::to_string(i)));
             const std::string where = std::string(c.formula) + (c.euler ? " Euler " : " RK ") +
                                       "point " + std::to_string(i);
             ASSERT_TRUE(IsGraphicsDump(dump)) << where;
@@ -135,7 +135,7 @@ TEST(OdeMethods, PanelOfEveryStep) {
             // Only after the final point does the closing prompt appear.
             EXPECT_EQ(ItemAtCell(dump, 29, 24).has_value(), i == n + 1) << where;
         }
-        EXPECT_EQ(TextAtCell(run.Dump("p" + std::to_string(n + 1)), 29, 24),
+        EXPECT_EQ(TextAtCell(run.Dump(std::string("p").append(std::to_string(n + 1))), 29, 24),
                   "Press any key to return...");
     }
 }

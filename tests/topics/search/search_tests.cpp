@@ -39,7 +39,7 @@ const char* const SortedWords[] = {"ABCDEFGHIJKLMNOPQRST",
 std::string WordKeys(const char* const (&words)[16]) {
     std::string keys;
     for (const char* word : words) {
-        keys += "\"" + std::string(word) + "\" <Enter> ";
+        keys.append("\"").append(word).append("\" <Enter> ");
     }
     return keys;
 }
@@ -48,7 +48,8 @@ std::string WordKeys(const char* const (&words)[16]) {
 // token's Enter.
 std::string SearchKeys(const char* const (&words)[16], const std::string& token,
                        const std::string& after) {
-    return "wait 1500 \"1\" <F1> " + WordKeys(words) + "\"" + token + "\" <Enter> " + after;
+    return std::string("wait 1500 \"1\" <F1> ") + WordKeys(words) + "\"" + token + "\" <Enter> " +
+           after;
 }
 
 // From the token's Enter to the middle of the first "COMPARE THESE TWO." pause, and from

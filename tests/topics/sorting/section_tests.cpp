@@ -83,9 +83,9 @@ TEST(SortSection, SortScreenOfEveryMethod) {
     std::string script = ToMenu;
     for (int method = 1; method <= 8; ++method) {
         // The screen as drawn, before the first counters; F1 then stops the run.
-        script += "\"" + std::to_string(method) + "\" wait 1 screen choice" +
-                  std::to_string(method) + " <F2> wait 1 screen sort" + std::to_string(method) +
-                  " <F1> wait 1 ";
+        const std::string number = std::to_string(method);
+        script += "\"" + number + "\" wait 1 screen choice" + number + " <F2> wait 1 screen sort" +
+                  number + " <F1> wait 1 ";
     }
     const auto run = RunHeadless(script);
     EXPECT_EQ(run.status, 0) << run.stderrText;
@@ -127,8 +127,9 @@ TEST(SortSection, EveryMethodRunsToItsCostTable) {
     // Selection sort on random data, the others on the sixteen values typed in order.
     std::string script = ToMenu + "\"1\" <F2> " + UntilTheTable + "screen costs1 <Enter> ";
     for (int method = 2; method <= 8; ++method) {
-        script += "\"" + std::to_string(method) + "\" <F1> " + SortedLine + UntilTheTable +
-                  "screen costs" + std::to_string(method) + " <Enter> ";
+        const std::string number = std::to_string(method);
+        script += "\"" + number + "\" <F1> " + SortedLine + UntilTheTable + "screen costs" +
+                  number + " <Enter> ";
     }
     const auto run = RunHeadless(script + "\"0\"");
     EXPECT_EQ(run.status, 0) << run.stderrText;
