@@ -3,6 +3,10 @@
 # and the changelog. `make install` (PREFIX, DESTDIR) and the Debian package (cmake/Package.cmake)
 # use it.
 include(GNUInstallDirs)
+# Installing and packaging take the build as it stands (`make install` and `make package` build
+# first): the packaging tests run cpack on the build tree while other tests run the program, and
+# a relink under them would fail those.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The desktop entry's and the metainfo's id (their file names in data/).
 set(CALVANTOR_APP_ID org.calvantor.Calvantor)

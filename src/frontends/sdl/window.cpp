@@ -195,7 +195,10 @@ void LeaveOutUnreachableWayland() {
         if (SDL_strcasecmp(driver, "wayland") == 0) {
             hasWayland = true;
         } else {
-            others += (others.empty() ? "" : ",") + std::string(driver);
+            if (!others.empty()) {
+                others += ',';
+            }
+            others += driver;
         }
     }
     if (hasWayland && !others.empty()) {
