@@ -1,7 +1,7 @@
 // The offline copy: registers the service worker (service-worker.js), which keeps the site's
-// files so that the page opened once starts again without a network. A new build's worker takes
-// over once this page's program is running, which needs no file any more; the page opened next
-// is the new build, whole. Without a secure context (a file, a plain address other than this
+// files so that the page opened once starts again without a network, and asks the server for a
+// new build at every start. A new build's worker takes over once this page's program is
+// running, which needs no file any more; the page opened next is the new build, whole. Without a secure context (a file, a plain address other than this
 // machine's) there is no worker, and the page works as before, only online.
 mergeInto(LibraryManager.library, {
     $CvOffline: {
@@ -23,8 +23,10 @@ mergeInto(LibraryManager.library, {
                         }
                     });
                     takeOver();
+                    return registration.update();
                 })
-                .catch(() => {}); // no offline copy, as on a page without a secure context
+                // No worker (or no network to look for a new build): the page goes on as it is.
+                .catch(() => {});
         },
     },
 });
