@@ -28,10 +28,12 @@ mergeInto(LibraryManager.library, {
             CvStrip.start();
             CvReader.start();
             // For the page's tests: the screen as the headless host dumps it, whether a key is
-            // awaited, and the blink held in its visible phase.
+            // awaited, and the blink held in its visible phase (before the first frame there is
+            // no screen and no wait).
             window.calvantor = {
-                dump: () => UTF8ToString(Module['_cv_dump']()),
-                waiting: () => CvPage.keys.length === 0 && Module['_cv_waiting']() === 1,
+                dump: () => (Module.firstFrameMs ? UTF8ToString(Module['_cv_dump']()) : ''),
+                waiting: () => Boolean(Module.firstFrameMs) && CvPage.keys.length === 0 &&
+                               Module['_cv_waiting']() === 1,
                 steady: (on) => {
                     CvPage.steady = on;
                     CvPage.draw();
