@@ -8,7 +8,7 @@ const {waitForKeyRequest} = require('./tour.js');
 const {readPng} = require('../png.js');
 
 // [device pixel ratio, the largest factor at which 640 x 480 device pixels fit the room: the
-// window less the row of options under the picture]
+// window less the options' row under the picture]
 const Ratios = [[1, 1], [1.25, 2], [1.5, 2]];
 
 // The box's and the canvas's places in device pixels, and the canvas's own pixels.
