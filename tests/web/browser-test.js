@@ -1,100 +1,67 @@
-// The browser test: serves the page on the loopback address, opens it in Debian's chromium
-// through playwright-core, types the keys of a short tour and checks, at each stop, the canvas
-// pixel for pixel and the text screen against what the headless host gives for the same keys.
-// The page hashes the canvas's colours (SHA-256 of its RGB bytes), which is compared with the
-// hash of the headless host's picture; the pixels themselves cross over only when they differ.
+// The browser test: serves the page on the loopback address and drives it in Debian's chromium
+// through playwright-core. The tour typed (tour.js) gives the screens the headless host gives for
+// the same keys, and the screen reader's region tells the words of the headless host's
+// transcript (reader.js); the tour tapped on the strip of keys gives them too (touch.js); the
+// picture keeps one sharp size (sizes.js); the page starts without a network and takes a new
+// build whole (offline.js).
 //   node browser-test.js SITE_DIR NATIVE_BINARY OUT_DIR PLAYWRIGHT_DIR [CHROMIUM]
 'use strict';
 const {spawnSync} = require('child_process');
-const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
-const {readPng} = require('./png.js');
 const {serve} = require('./serve.js');
+const {tour, headlessScript, waitForKeyRequest, compareStop} = require('./browser/tour.js');
+const {compareTold} = require('./browser/reader.js');
+const {touchTour} = require('./browser/touch.js');
+const {sizes} = require('./browser/sizes.js');
+const {offline} = require('./browser/offline.js');
 
 const [siteDir, nativeBinary, outDir, playwrightDir, chromiumPath = '/usr/bin/chromium'] =
     process.argv.slice(2);
 const {chromium} = require(path.resolve(playwrightDir, 'node_modules', 'playwright-core'));
 
-// Each stop: the keys typed (page key names, and the same keys in the script's names), then the
-// screen taken when the program next waits for a key.
-const tour = [
-    {name: 'menu', keys: []},
-    {name: 'third-item', keys: [['ArrowDown', '<Down>'], ['ArrowDown', '<Down>']]},
-    {
-        name: 'roots-form',
-        keys: [['ArrowUp', '<Up>'], ['ArrowUp', '<Up>'], ['Enter', '<Enter>'], ...typed('X*X-2'),
-               ['Enter', '<Enter>'], ...typed('0'), ['Enter', '<Enter>'], ...typed('2'),
-               ['Enter', '<Enter>'], ...typed('0.0001'), ['Enter', '<Enter>']],
-    },
-    {name: 'methods', keys: [['Alt+KeyR', '<Alt-R>']]},
-    {
-        name: 'bisection-end',
-        keys: [['Enter', '<Enter>'], ['+', '"+"'], ['+', '"+"'], ['+', '"+"'], ['+', '"+"']],
-        long: true,
-    },
-    {name: 'back-to-form', keys: [['Enter', '<Enter>'], ['ArrowLeft', '<Left>'], ['Enter', '<Enter>']]},
-    {name: 'quit-asked', keys: [['Escape', '<Esc>']]},
-    {name: 'back-to-menu', keys: [['y', '"y"']]},
-];
-// Past the sorting section's welcome screen (held for a while, with the speed rating the page
-// measures) to its method menu.
-tour.push({name: 'sorting', long: true,
-           keys: [...Array(4).fill(['ArrowDown', '<Down>']), ['Enter', '<Enter>']]});
+let passed = 0;
+let failed = 0;
 
-function typed(text) {
-    return [...text].map((c) => [c, JSON.stringify(c)]);
+function report(what, problems) {
+    console.log(`${problems.length === 0 ? 'same' : 'DIFFERENT'}  ${what}`);
+    problems.forEach((p) => console.log('    ' + p));
+    problems.length === 0 ? ++passed : ++failed;
 }
 
-// The same keys for the headless host: a key every 100 ms, so the long run gets a long wait.
-function headlessScript() {
-    return tour.map((stop) => stop.keys.map((k) => k[1]).join(' ') +
-                              (stop.long ? ' wait 600000' : '') + ` screen ${stop.name}`)
-        .join('\n') + '\n';
-}
-
-function withoutTime(dump) {
-    return dump.split('\n').filter((line) => !line.startsWith('time: ')).join('\n');
-}
-
-// The canvas's pixels as RGB bytes, kept in the page, and their SHA-256 in hex; the blink held
-// in its visible phase while they are taken.
-async function canvasInPage(page) {
-    return page.evaluate(async () => {
-        window.calvantor.steady(true);
-        const canvas = document.getElementById('screen');
-        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        window.calvantor.steady(false);
-        const rgb = new Uint8Array((rgba.length / 4) * 3);
-        for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
-            rgb[j] = rgba[i];
-            rgb[j + 1] = rgba[i + 1];
-            rgb[j + 2] = rgba[i + 2];
-        }
-        window.shownRgb = rgb;
-        const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', rgb));
-        return {width: canvas.width, height: canvas.height,
-                sha256: Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join(''),
-                dump: window.calvantor.dump(), scaled: canvas.style.width};
+// The tour typed on the keyboard, the screen reader switched on by its checkbox at the start:
+// each stop's screens, then the region's words against the transcript.
+async function typedTour(browser, env) {
+    const page = await browser.newPage({viewport: {width: 1400, height: 1000}});
+    page.on('pageerror', (e) => report('typed', [`error on the page: ${e.message}`]));
+    await page.goto(env.url);
+    await waitForKeyRequest(page, 10000);
+    await page.evaluate(() => {
+        window.heard = [];
+        new MutationObserver((changes) => changes.forEach((change) =>
+            change.addedNodes.forEach((node) => window.heard.push(node.textContent))))
+            .observe(document.getElementById('reader'), {childList: true});
     });
-}
-
-// The RGB bytes canvasInPage kept, brought over as base64 (only to count what differs).
-async function keptPixels(page) {
-    const text = await page.evaluate(() => {
-        const rgb = window.shownRgb;
-        let binary = '';
-        for (let i = 0; i < rgb.length; i += 0x8000) {
-            binary += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    await page.getByRole('checkbox', {name: 'Screen reader', exact: true}).check();
+    const told = [];
+    for (const stop of tour) {
+        for (const [key] of stop.keys) {
+            await page.keyboard.press(key);
+            if (!stop.long) {
+                await waitForKeyRequest(page, 10000);
+            }
         }
-        return btoa(binary);
-    });
-    return Buffer.from(text, 'base64');
-}
-
-async function waitForKeyRequest(page, timeoutMs) {
-    await page.waitForFunction(() => window.calvantor && window.calvantor.waiting(), null,
-                               {timeout: timeoutMs, polling: 20});
+        await waitForKeyRequest(page, stop.long ? 120000 : 10000);
+        report(`typed: ${stop.name}`, await compareStop(page, stop, env.expectedDir, env.outDir));
+        told.push(await page.evaluate(() => window.heard.splice(0)));
+    }
+    fs.writeFileSync(path.join(env.outDir, 'told.txt'),
+                     told.map((sentences, i) => `# ${tour[i].name}\n${sentences.join('\n')}\n`).join(''));
+    const stopTimes = tour.map((stop) => Number(/^time: (\d+)$/m.exec(
+        fs.readFileSync(path.join(env.expectedDir, stop.name + '.txt'), 'utf8'))[1]));
+    report('typed: the screen reader told the transcript\'s words',
+           compareTold(fs.readFileSync(env.transcript, 'utf8'), stopTimes, told));
+    await page.close();
 }
 
 async function main() {
@@ -102,68 +69,32 @@ async function main() {
     const script = path.join(outDir, 'tour.keys');
     fs.writeFileSync(script, headlessScript());
     const expectedDir = path.join(outDir, 'headless');
+    const transcript = path.join(outDir, 'tour-transcript.txt');
     fs.rmSync(expectedDir, {recursive: true, force: true});
-    const native = spawnSync(nativeBinary, ['--headless', script, '--out', expectedDir], {encoding: 'utf8'});
+    const native = spawnSync(nativeBinary, ['--headless', script, '--out', expectedDir,
+                                            '--transcript', transcript], {encoding: 'utf8'});
     if (native.status !== 0 || native.stderr !== '') {
         throw new Error(`the headless host failed on the tour: ${native.status} ${native.stderr}`);
     }
 
     const server = await serve(siteDir, 0);
+    const env = {url: `http://127.0.0.1:${server.address().port}/`, siteDir, expectedDir, outDir,
+                 transcript, chromiumPath};
     const browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox']});
-    let failed = 0;
     try {
-        const page = await browser.newPage({viewport: {width: 1400, height: 1000}});
-        const errors = [];
-        page.on('pageerror', (e) => errors.push(e.message));
-        await page.goto(`http://127.0.0.1:${server.address().port}/`);
-        for (const stop of tour) {
-            for (const [key] of stop.keys) {
-                await page.keyboard.press(key);
-                if (!stop.long) {
-                    await waitForKeyRequest(page, 10000);
-                }
-            }
-            await waitForKeyRequest(page, stop.long ? 120000 : 10000);
-            const shown = await canvasInPage(page);
-            const problems = [];
-            const expectedText = fs.readFileSync(path.join(expectedDir, stop.name + '.txt'), 'utf8');
-            if (withoutTime(shown.dump) !== withoutTime(expectedText)) {
-                problems.push('the text screen differs from the headless dump');
-                fs.writeFileSync(path.join(outDir, stop.name + '.page.txt'), shown.dump);
-            }
-            const expected = readPng(fs.readFileSync(path.join(expectedDir, stop.name + '.png')));
-            if (expected.width !== shown.width || expected.height !== shown.height) {
-                problems.push(`canvas ${shown.width}x${shown.height}, headless ${expected.width}x${expected.height}`);
-            } else if (crypto.createHash('sha256').update(expected.rgb).digest('hex') !== shown.sha256) {
-                const rgb = await keptPixels(page);
-                let differing = 0;
-                for (let i = 0; i < expected.width * expected.height; ++i) {
-                    for (let c = 0; c < 3; ++c) {
-                        if (rgb[i * 3 + c] !== expected.rgb[i * 3 + c]) {
-                            ++differing;
-                            break;
-                        }
-                    }
-                }
-                problems.push(`${differing} pixels of the canvas differ from the headless picture`);
-            }
-            failed += problems.length > 0 ? 1 : 0;
-            console.log(`${problems.length === 0 ? 'same' : 'DIFFERENT'}  ${stop.name} (canvas ${shown.width}x${shown.height} shown ${shown.scaled} wide)`);
-            problems.forEach((p) => console.log('    ' + p));
-        }
-        if (errors.length > 0) {
-            console.log('    errors on the page: ' + errors.join('; '));
-            ++failed;
-        }
+        await typedTour(browser, env);
+        await touchTour(browser, env, report);
+        await sizes(browser, env, report);
     } finally {
         await browser.close();
         server.close();
     }
-    console.log(`browser: ${tour.length - Math.min(failed, tour.length)} passed, ${failed} failed`);
+    await offline(chromium, env, report);
+    console.log(`browser: ${passed} passed, ${failed} failed`);
     process.exit(failed === 0 ? 0 : 1);
 }
 
 main().catch((e) => {
-    console.error('browser test: ' + e.message);
+    console.error('browser test: ' + e.stack);
     process.exit(1);
 });

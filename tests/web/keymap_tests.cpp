@@ -7,6 +7,7 @@
 namespace {
 using frontends::web::KeyAction;
 using frontends::web::MapKey;
+using frontends::web::MapNamedKey;
 namespace keys = platform::keys;
 
 struct Case {
@@ -54,6 +55,30 @@ TEST(PageKeys, MapsAsTheWindowDoes) {
             EXPECT_EQ(mapped.key.scan, c.expectedScan) << c.key << " " << c.code;
         }
     }
+}
+
+// The on-screen keys, sent by their script names, give what the physical keys give.
+TEST(PageKeys, OnScreenKeysMatchThePhysicalOnes) {
+    const struct {
+        const char* script;
+        const char* browser;
+    } Pairs[] = {
+        {"Esc", "Escape"},     {"Enter", "Enter"},      {"Backspace", "Backspace"},
+        {"Tab", "Tab"},        {"Up", "ArrowUp"},       {"Down", "ArrowDown"},
+        {"Left", "ArrowLeft"}, {"Right", "ArrowRight"}, {"F1", "F1"},
+        {"F2", "F2"},
+    };
+    for (const auto& pair : Pairs) {
+        const auto named = MapNamedKey(pair.script, false);
+        const auto physical = MapKey({pair.browser, pair.browser, false, false});
+        ASSERT_EQ(named.action, KeyAction::Key) << pair.script;
+        EXPECT_EQ(named.key.code, physical.key.code) << pair.script;
+        EXPECT_EQ(named.key.scan, physical.key.scan) << pair.script;
+        EXPECT_EQ(MapNamedKey(pair.script, true).action, KeyAction::None) << pair.script;
+    }
+    EXPECT_EQ(MapNamedKey("Alt-R", false).key.scan, keys::AltR);
+    EXPECT_EQ(MapNamedKey("Escape", false).action, KeyAction::None); // the browser's name
+    EXPECT_EQ(MapNamedKey("", false).action, KeyAction::None);
 }
 
 } // namespace

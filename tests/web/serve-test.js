@@ -1,5 +1,7 @@
 // The page's server as a browser and a careless or hostile one meet it: the files of its folder
-// and nothing outside it, and an address it cannot decode answered 400 with the server going on.
+// and nothing outside it, each with the type a browser needs (a service worker is refused
+// without a script's type, a manifest is read only as one), and an address it cannot decode
+// answered 400 with the server going on.
 //   node serve-test.js SCRATCH_DIR
 'use strict';
 const http = require('http');
@@ -20,7 +22,8 @@ function get(port, address) {
             let body = '';
             response.setEncoding('latin1');
             response.on('data', (chunk) => (body += chunk));
-            response.on('end', () => resolve({status: response.statusCode, body}));
+            response.on('end', () => resolve({status: response.statusCode, body,
+                                              type: response.headers['content-type']}));
         });
         request.on('error', reject);
     });
@@ -33,11 +36,19 @@ async function main() {
     fs.writeFileSync(path.join(site, 'index.html'), 'the page 4719');
     fs.writeFileSync(path.join(site, 'sub', 'a b.js'), 'the script 8263');
     fs.writeFileSync(path.join(scratch, 'secret.txt'), 'outside 5302');
+    fs.writeFileSync(path.join(site, 'service-worker.js'), 'the worker 3917');
+    fs.writeFileSync(path.join(site, 'manifest.webmanifest'), '{"name": "6048"}');
+    fs.writeFileSync(path.join(site, 'icon-192.png'), 'the icon 2751');
+    fs.writeFileSync(path.join(site, 'calvantor.wasm'), 'the module 8390');
 
     // Each address in turn, on one server: a bad one must leave it serving the next.
     const cases = [
-        {address: '/', status: 200, body: 'the page 4719'},
+        {address: '/', status: 200, body: 'the page 4719', type: 'text/html; charset=utf-8'},
         {address: '/%E0%A4%A', status: 400},
+        {address: '/service-worker.js', status: 200, body: 'the worker 3917', type: 'text/javascript'},
+        {address: '/manifest.webmanifest', status: 200, type: 'application/manifest+json'},
+        {address: '/icon-192.png', status: 200, body: 'the icon 2751', type: 'image/png'},
+        {address: '/calvantor.wasm', status: 200, type: 'application/wasm'},
         {address: '/index.html', status: 200, body: 'the page 4719'},
         {address: '/sub/a%20b.js', status: 200, body: 'the script 8263'},
         {address: '/%ZZ', status: 400},
@@ -61,11 +72,12 @@ async function main() {
             } catch (error) {
                 seen = {status: `no answer (${error.code || error.message})`, body: ''};
             }
-            const ok = seen.status === c.status && (c.body === undefined || seen.body === c.body);
+            const ok = seen.status === c.status && (c.body === undefined || seen.body === c.body) &&
+                       (c.type === undefined || seen.type === c.type);
             if (!ok) {
                 failed += 1;
-                console.log(`serve: ${c.address}: expected ${c.status} ${c.body || ''}, ` +
-                            `got ${seen.status} ${seen.body}`);
+                console.log(`serve: ${c.address}: expected ${c.status} ${c.type || ''} ${c.body || ''}, ` +
+                            `got ${seen.status} ${seen.type} ${seen.body}`);
             }
         }
     } finally {

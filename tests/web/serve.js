@@ -11,6 +11,8 @@ const types = {
     '.js': 'text/javascript',
     '.wasm': 'application/wasm',
     '.css': 'text/css',
+    '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png',
 };
 
 // The file a request's address names, decoded; null for an address that cannot be decoded

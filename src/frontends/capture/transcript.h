@@ -8,14 +8,12 @@
 //   T - x y colour font size "text"        (one that went)
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "frontends/capture/transcript_lines.h"
 #include "platform/display.h"
 
 namespace frontends::capture {
@@ -35,22 +33,13 @@ public:
     void Close();
 
 private:
-    struct Seen;
-
-    void ShowRows(const platform::Display& display, bool fresh);
-    void ShowItems(const platform::Display& display, bool fresh);
-    void AddLine(const char* mark, const std::string& line);
     void Put(const std::string& text);
     void Fail(int error);
 
     std::function<void(const std::string&)> failed_;
     std::string path_;
     std::FILE* file_ = nullptr;
-    std::string out_;    // the lines of one change, written together
-    std::string prefix_; // "T " of the change being written
-    bool started_ = false;
-    platform::Mode mode_ = platform::Mode::Text;
-    std::unique_ptr<Seen> seen_; // what the transcript has told so far
+    TranscriptLines lines_; // what the transcript has told so far
 };
 
 } // namespace frontends::capture

@@ -11,37 +11,37 @@ namespace {
 namespace keys = platform::keys;
 
 struct Named {
-    std::string_view key;
-    platform::KeyStroke stroke;
+    std::string_view browser; // KeyboardEvent.key
+    std::string_view script;  // the key script's name, which platform::keys::KeyByName knows
 };
 
 // The browser's names of the keys that have one; the keypad gives the same names with Num Lock
 // off, and digits with it on.
 constexpr Named NamedKeys[] = {
-    {"Enter", {keys::Enter, 0}},
-    {"Escape", {keys::Esc, 0}},
-    {"Backspace", {keys::Backspace, 0}},
-    {"Tab", {keys::Tab, 0}},
-    {"F1", {0, keys::F1}},
-    {"F2", {0, keys::F2}},
-    {"F3", {0, keys::F3}},
-    {"F4", {0, keys::F4}},
-    {"F5", {0, keys::F5}},
-    {"F6", {0, keys::F6}},
-    {"F7", {0, keys::F7}},
-    {"F8", {0, keys::F8}},
-    {"F9", {0, keys::F9}},
-    {"F10", {0, keys::F10}},
-    {"Home", {0, keys::Home}},
-    {"ArrowUp", {0, keys::Up}},
-    {"PageUp", {0, keys::PgUp}},
-    {"ArrowLeft", {0, keys::Left}},
-    {"ArrowRight", {0, keys::Right}},
-    {"End", {0, keys::End}},
-    {"ArrowDown", {0, keys::Down}},
-    {"PageDown", {0, keys::PgDn}},
-    {"Insert", {0, keys::Ins}},
-    {"Delete", {0, keys::Del}},
+    {"Enter", "Enter"},
+    {"Escape", "Esc"},
+    {"Backspace", "Backspace"},
+    {"Tab", "Tab"},
+    {"F1", "F1"},
+    {"F2", "F2"},
+    {"F3", "F3"},
+    {"F4", "F4"},
+    {"F5", "F5"},
+    {"F6", "F6"},
+    {"F7", "F7"},
+    {"F8", "F8"},
+    {"F9", "F9"},
+    {"F10", "F10"},
+    {"Home", "Home"},
+    {"ArrowUp", "Up"},
+    {"PageUp", "PgUp"},
+    {"ArrowLeft", "Left"},
+    {"ArrowRight", "Right"},
+    {"End", "End"},
+    {"ArrowDown", "Down"},
+    {"PageDown", "PgDn"},
+    {"Insert", "Ins"},
+    {"Delete", "Del"},
 };
 
 // The letter of a letter key, from its physical name ("KeyH") when the layout gives none
@@ -62,13 +62,21 @@ char Letter(const KeyPress& press) {
 MappedKey Stroke(platform::KeyStroke stroke) { return {KeyAction::Key, stroke}; }
 } // namespace
 
+MappedKey MapNamedKey(std::string_view name, bool alt) {
+    const auto stroke = keys::KeyByName(name);
+    if (!stroke || alt) {
+        return {};
+    }
+    return Stroke(*stroke);
+}
+
 MappedKey MapKey(const KeyPress& press) {
     if (press.ctrl && (press.code == "KeyC" || press.key == "Pause" || press.key == "Cancel")) {
         return {KeyAction::Break, {}};
     }
     for (const Named& named : NamedKeys) {
-        if (named.key == press.key) {
-            return press.alt ? MappedKey{} : Stroke(named.stroke);
+        if (named.browser == press.key) {
+            return MapNamedKey(named.script, press.alt);
         }
     }
     const char letter = Letter(press);

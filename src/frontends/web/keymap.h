@@ -1,5 +1,6 @@
 // Browser key presses to the console's key codes, by the names the browser gives a key
-// (KeyboardEvent.key and .code): the same codes as the window's, from the one key table.
+// (KeyboardEvent.key and .code), and the on-screen keys by their script names: the same codes as
+// the window's, from the one key table.
 #pragma once
 
 #include <string_view>
@@ -23,5 +24,9 @@ struct KeyPress {
 };
 
 MappedKey MapKey(const KeyPress& press);
+// A key by its name in the key script ("Esc", "Up", "F1"; platform::keys::KeyByName), as the
+// page's on-screen keys send it: nothing with Alt held, as Alt with an extended key gives
+// nothing in the window, and the key itself with Ctrl held.
+MappedKey MapNamedKey(std::string_view name, bool alt);
 
 } // namespace frontends::web

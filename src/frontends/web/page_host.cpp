@@ -15,11 +15,14 @@ extern "C" {
 // page.js: the page's side.
 void cv_show(const std::uint32_t* on, const std::uint32_t* off, int width, int height);
 int cv_key_count();
-// Copies the first queued key press out (key, code) and drops it; bit 0 alt, bit 1 ctrl.
+// Copies the first queued key press out (key, code) and drops it; bit 0 alt, bit 1 ctrl, bit 2
+// an on-screen key, whose key is its script name.
 int cv_take_key(char* key, int keyLength, char* code, int codeLength);
 // Waits up to ms, or until a key press is queued (Asyncify).
 void cv_wait(int ms);
 void cv_tone(int freqHz);
+// The transcript lines of one step, for the screen reader's region.
+void cv_tell(const char* lines);
 }
 
 namespace frontends::web {
@@ -31,6 +34,9 @@ constexpr int IdlePollLimit = 50;
 constexpr int IdlePollWaitMs = 20;
 // The longest the program may keep the browser from its turn while it computes and polls.
 constexpr double BusyLimitMs = 30;
+// A pause at least this long holds the screen for reading: the reader is told then, not only at
+// the next wait for a key (shorter pauses are animation frames).
+constexpr int HeldMs = 1000;
 
 // Display pixels 0x00RRGGBB as the canvas takes them: bytes R, G, B, A.
 void ToCanvas(std::vector<std::uint32_t>& pixels) {
@@ -61,7 +67,27 @@ void PageHost::Yield(int waitMs) {
 
 void PageHost::Sleep(int delayMs) {
     idlePolls_ = 0;
+    if (delayMs >= HeldMs) {
+        Tell();
+    }
     Yield(std::max(delayMs, 0));
+}
+
+void PageHost::SetReader(bool on) {
+    reader_ = on ? std::make_unique<capture::TranscriptLines>() : nullptr;
+    toldAt_ = -1;
+    Tell();
+}
+
+void PageHost::Tell() {
+    if (!reader_ || shown_ == nullptr || toldAt_ == presented_) {
+        return;
+    }
+    toldAt_ = presented_;
+    const std::string& lines = reader_->Show(*shown_, NowMs());
+    if (!lines.empty()) {
+        cv_tell(lines.c_str());
+    }
 }
 
 bool PageHost::TakeKey(platform::KeyStroke& key) {
@@ -69,7 +95,9 @@ bool PageHost::TakeKey(platform::KeyStroke& key) {
     char code[32];
     while (exitCode_ < 0 && cv_key_count() > 0) {
         const int flags = cv_take_key(name, sizeof name, code, sizeof code);
-        const MappedKey mapped = MapKey({name, code, (flags & 1) != 0, (flags & 2) != 0});
+        const bool alt = (flags & 1) != 0;
+        const MappedKey mapped =
+            (flags & 4) != 0 ? MapNamedKey(name, alt) : MapKey({name, code, alt, (flags & 2) != 0});
         if (mapped.action == KeyAction::Break) {
             exitCode_ = platform::BreakExitCode;
         } else if (mapped.action == KeyAction::Key) {
@@ -86,17 +114,25 @@ bool PageHost::PollKey(platform::KeyStroke& key) {
         return true;
     }
     if (++idlePolls_ >= IdlePollLimit) {
+        if (idlePolls_ == IdlePollLimit) {
+            Tell(); // once, as the polls turn into a wait
+        }
         waiting_ = true;
         Yield(IdlePollWaitMs);
         waiting_ = false;
     } else if (emscripten_get_now() - lastYieldMs_ > BusyLimitMs) {
         Yield(0);
     }
-    return TakeKey(key);
+    if (TakeKey(key)) {
+        idlePolls_ = 0; // the next run of empty polls is a new wait
+        return true;
+    }
+    return false;
 }
 
 bool PageHost::WaitKey(platform::KeyStroke& key, int timeoutMs) {
     idlePolls_ = 0;
+    Tell();
     const double until = emscripten_get_now() + timeoutMs;
     while (!TakeKey(key)) {
         if (exitCode_ >= 0) {
@@ -122,6 +158,7 @@ void PageHost::ToneOff() { cv_tone(0); }
 
 void PageHost::Present(const platform::Display& display) {
     shown_ = &display;
+    ++presented_;
     const int width = platform::PictureWidth(display);
     const int height = platform::PictureHeight(display);
     for (int phase = 0; phase < 2; ++phase) {

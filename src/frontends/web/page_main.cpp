@@ -1,5 +1,6 @@
-// The page's program: the virtual PC with the browser's Host, and the functions the page exports
-// for its tests (the screen as the headless host dumps it, and whether a key is awaited).
+// The page's program: the virtual PC with the browser's Host, and the functions the page exports:
+// the screen reader's switch, and for its tests the screen as the headless host dumps it and
+// whether a key is awaited.
 #include <emscripten.h>
 
 #include <memory>
@@ -26,6 +27,13 @@ EMSCRIPTEN_KEEPALIVE const char* cv_dump() {
 }
 
 EMSCRIPTEN_KEEPALIVE int cv_waiting() { return shownHost && shownHost->Waiting() ? 1 : 0; }
+
+// The screen reader's checkbox and key: on (1) or off (0).
+EMSCRIPTEN_KEEPALIVE void cv_reader(int on) {
+    if (shownHost) {
+        shownHost->SetReader(on != 0);
+    }
+}
 }
 
 int main() {
