@@ -66,6 +66,17 @@ void FillColumnMenu(MenuTable& table, int col, int descRow, std::span<const Colu
     }
 }
 
+void FillRowMenu(MenuTable& table, int row, std::string_view title, std::span<const RowItem> items,
+                 int descRow) {
+    SetMenuItem(table, 0, 1, row, title, 0, 0, "");
+    int index = 1;
+    for (const RowItem& item : items) {
+        const bool described = !item.description.empty();
+        SetMenuItem(table, index++, item.col, row, item.label, described ? 1 : 0,
+                    described ? descRow : 0, item.description);
+    }
+}
+
 void DrawMenu(const MenuTable& table, int count, int current) {
     count = ClampCount(count);
     current = std::clamp(current, 1, count);
