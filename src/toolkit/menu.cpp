@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/colours.h"
+#include "platform/graph.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 
@@ -107,6 +108,21 @@ int RunMenu(const MenuTable& table, int count, int current) {
             continue;
         }
         MoveHighlight(table, old, cur);
+    }
+}
+
+void RunMenuLoop(const MenuTable& table, std::span<void (*const)()> actions, int& current,
+                 void (*drawScreen)()) {
+    const int exitItem = static_cast<int>(actions.size()) + 1;
+    for (;;) {
+        drawScreen();
+        DrawMenu(table, exitItem, current);
+        current = RunMenu(table, exitItem, current);
+        if (current == exitItem) {
+            return;
+        }
+        actions[static_cast<std::size_t>(current - 1)]();
+        platform::graph::RestoreTextMode();
     }
 }
 

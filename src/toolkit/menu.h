@@ -70,5 +70,10 @@ void DrawMenu(const MenuTable& table, int count, int current);
 // with Enter. Every other key is ignored. count is taken as 1..MaxMenuItems and current as
 // 1..count.
 int RunMenu(const MenuTable& table, int count, int current);
+// A menu whose items 1..actions.size() run actions and whose last item is Exit: draws the
+// screen and the menu on current, runs the action of the item chosen, back in text mode
+// afterwards, and again until Exit is chosen. current follows the choice.
+void RunMenuLoop(const MenuTable& table, std::span<void (*const)()> actions, int& current,
+                 void (*drawScreen)());
 
 } // namespace toolkit

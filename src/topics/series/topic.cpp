@@ -29,6 +29,12 @@ void FillSeriesMenu(toolkit::MenuTable& menu) {
 }
 
 void (*const Actions[ExitItem - 1])() = {RunLnSeries, RunExpSeries, RunSinSeries, RunCosSeries};
+
+void DrawMenuScreen() {
+    toolkit::ClearScreenBlack();
+    toolkit::DrawFrame(SolidFrame, 6, 1, 74, 5, colours::LightGreen);
+    toolkit::WriteCentred(3, "Power Series For Functions Approximations");
+}
 } // namespace
 
 void RunSeriesConvergence() {
@@ -36,17 +42,7 @@ void RunSeriesConvergence() {
     toolkit::MenuTable menu;
     FillSeriesMenu(menu);
     int current = 1;
-    for (;;) {
-        toolkit::ClearScreenBlack();
-        toolkit::DrawFrame(SolidFrame, 6, 1, 74, 5, colours::LightGreen);
-        toolkit::WriteCentred(3, "Power Series For Functions Approximations");
-        toolkit::DrawMenu(menu, ExitItem, current);
-        current = toolkit::RunMenu(menu, ExitItem, current);
-        if (current == ExitItem) {
-            break;
-        }
-        Actions[current - 1]();
-    }
+    toolkit::RunMenuLoop(menu, Actions, current, DrawMenuScreen);
     toolkit::ClearScreenBlack();
 }
 
