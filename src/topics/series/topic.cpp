@@ -2,8 +2,8 @@
 // topic runs, and the procedure of a function screen, whose input lives for one visit.
 #include "platform/colours.h"
 #include "platform/console.h"
+#include "toolkit/form_visit.h"
 #include "toolkit/menu.h"
-#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/series/actions.h"
 #include "topics/series/form.h"
@@ -49,19 +49,10 @@ void RunSeriesConvergence() {
 void RunFunctionScreen(const FunctionScreen& screen) {
     SeriesInput input;
     DrawSeriesHeader(screen.title);
-    for (;;) {
-        if (!EditSeriesInput(screen, input)) {
-            return;
-        }
-        if (!ValidateSeriesInput(screen, input)) {
-            toolkit::WaitAnyKey(1, 25, colours::Black, colours::Yellow,
-                                "Press any key to continue...");
-            continue;
-        }
-        if (RunActionLoop(screen, input) == toolkit::ActionEnd::Leave) {
-            return;
-        }
-    }
+    toolkit::RunFormVisit([&] { return EditSeriesInput(screen, input); },
+                          [&] { return ValidateSeriesInput(screen, input); },
+                          {1, "Press any key to continue..."},
+                          [&] { return RunActionLoop(screen, input); });
 }
 
 } // namespace topics::series
