@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/system.h"
 #include "toolkit/editor.h"
+#include "toolkit/key_bar.h"
 #include "toolkit/keys.h"
 #include "toolkit/prompts.h"
 
@@ -74,6 +75,18 @@ bool EditFormFields(std::span<const FormField> fields, const std::function<bool(
             }
         }
     }
+}
+
+bool EditFormulaForm(std::span<const FormField> fields,
+                     const std::function<bool(const FormField&, int)>& convert,
+                     const QuitQuestion& quit, const std::function<void()>& showHelp) {
+    DrawFormKeyBar();
+    const auto accept = [&](int field) { return convert(fields[field - 1], field); };
+    const auto help = [&showHelp](int) {
+        showHelp();
+        DrawFormKeyBar();
+    };
+    return EditFormFields(fields, accept, quit, help);
 }
 
 bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,

@@ -57,6 +57,12 @@ struct QuitQuestion {
 // left the last field; false when the user answered the question with Y.
 bool EditFormFields(std::span<const FormField> fields, const std::function<bool(int)>& accept,
                     const QuitQuestion& quit, const std::function<void(int)>& help);
+// The pass of a formula form under its key line (DrawFormKeyBar): convert(field, n) is the
+// accept step of field n, and Alt-H calls showHelp(), which shows the page and draws the form
+// again, before the key line comes back.
+bool EditFormulaForm(std::span<const FormField> fields,
+                     const std::function<bool(const FormField&, int)>& convert,
+                     const QuitQuestion& quit, const std::function<void()>& showHelp);
 
 // How long a field's refusal stays on screen.
 constexpr int FieldMessageMs = 1000;

@@ -9,7 +9,6 @@
 #include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
-#include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
 #include "topics/formula_field.h"
 #include "topics/integration/form.h"
@@ -58,20 +57,18 @@ void WriteFieldTexts(IntegrationInput& input, int bg, int fg) {
 }
 
 bool EditIntegrationForm(IntegrationInput& input) {
-    toolkit::DrawFormKeyBar();
     toolkit::ClearLineFrom(30, 14);
     toolkit::ClearLineFrom(30, 16);
     toolkit::ClearLineFrom(30, 18);
     toolkit::ClearLineFrom(1, 20);
-    const auto fields = FieldsOf(input);
-    const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
-    const auto help = [&input](int) {
+    const auto convert = [&input](const toolkit::FormField& f, int field) {
+        return ConvertField(f, field, input);
+    };
+    return toolkit::EditFormulaForm(FieldsOf(input), convert, Quit, [&input] {
         help::ShowIntegrationHelp();
         DrawIntegrationForm();
         WriteFieldTexts(input, colours::LightGrey, colours::Black);
-        toolkit::DrawFormKeyBar();
-    };
-    return toolkit::EditFormFields(fields, accept, Quit, help);
+    });
 }
 
 } // namespace topics::integration

@@ -9,7 +9,6 @@
 #include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
-#include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
 #include "topics/formula_field.h"
 #include "topics/ode/form.h"
@@ -61,19 +60,17 @@ void WriteFieldTexts(OdeInput& input) {
 }
 
 bool EditDifferentialForm(OdeInput& input) {
-    toolkit::DrawFormKeyBar();
     toolkit::ClearLineFrom(25, 16);
     toolkit::ClearLineFrom(1, 22);
-    const auto fields = FieldsOf(input);
-    const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
-    const auto help = [&input](int) {
+    const auto convert = [&input](const toolkit::FormField& f, int field) {
+        return ConvertField(f, field, input);
+    };
+    return toolkit::EditFormulaForm(FieldsOf(input), convert, Quit, [&input] {
         help::ShowDifferentialHelp();
         toolkit::ClearLineFrom(1, 25);
         DrawDifferentialForm();
         WriteFieldTexts(input);
-        toolkit::DrawFormKeyBar();
-    };
-    return toolkit::EditFormFields(fields, accept, Quit, help);
+    });
 }
 
 } // namespace topics::ode
