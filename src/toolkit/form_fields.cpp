@@ -101,17 +101,21 @@ bool AcceptSingle(const FormField& field, float& value, int messageCol, int mess
     return true;
 }
 
-void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
-                     std::span<const FormText> brackets) {
-    ClearScreenBlack();
-    DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
-    WriteCentred(4, title);
+void WriteFormTexts(std::span<const FormText> labels, std::span<const FormText> brackets) {
     for (const FormText& label : labels) {
         WriteAt(label.col, label.row, colours::Black, FormLabelColour, label.text);
     }
     for (const FormText& bracket : brackets) {
         WriteAt(bracket.col, bracket.row, colours::Black, FormBracketColour, bracket.text);
     }
+}
+
+void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
+                     std::span<const FormText> brackets) {
+    ClearScreenBlack();
+    DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
+    WriteCentred(4, title);
+    WriteFormTexts(labels, brackets);
 }
 
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg) {

@@ -84,6 +84,8 @@ struct FormText {
 constexpr int FormLabelColour = platform::colours::LightMagenta;
 constexpr int FormBracketColour = platform::colours::White;
 
+// A form's labels and brackets, on black in their colours.
+void WriteFormTexts(std::span<const FormText> labels, std::span<const FormText> brackets);
 // The picture of a formula form: the screen cleared to black, the solid light green frame
 // from (1, 1) to (79, 7) with title centred on row 4, then the labels and the brackets.
 void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
