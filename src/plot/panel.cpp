@@ -1,10 +1,18 @@
-// Panel values: each written over its cleared strip.
+// Panel labels, and values each written over its cleared strip.
 #include "plot/panel.h"
 
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
 
 namespace plot {
+
+void DrawPanelLabels(std::span<const PanelLabel> labels) {
+    for (const PanelLabel& label : labels) {
+        if (!label.text.empty()) {
+            toolkit::CellText(label.at, PanelLabelColour, label.text);
+        }
+    }
+}
 
 void CellValue(toolkit::Cell at, std::string_view text) {
     toolkit::ClearGraphRows(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight);

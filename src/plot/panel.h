@@ -2,6 +2,7 @@
 // the colours of their roles, and values that replace whatever stood in their strip.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/colours.h"
@@ -20,6 +21,9 @@ constexpr int PanelLabelColour = platform::colours::Magenta;
 constexpr int PanelFormulaColour = platform::colours::Yellow;
 constexpr int PanelValueColour = platform::colours::Green;
 constexpr int SamplingTitleColour = platform::colours::LightCyan;
+
+// Each label that has a text, in the label colour.
+void DrawPanelLabels(std::span<const PanelLabel> labels);
 
 // Clears the strip from one cell left of the value to the right edge (the whole screen is the
 // viewport afterwards), then writes text in the value colour.

@@ -113,11 +113,7 @@ const RuleLayout SimpsonLayout = {
 void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
     constexpr int colour = plot::PanelLabelColour;
     toolkit::CellText(layout.titleAt, colour, layout.title);
-    for (const PanelLabel& label : layout.labels) {
-        if (!label.text.empty()) {
-            toolkit::CellText(label.at, colour, label.text);
-        }
-    }
+    plot::DrawPanelLabels(layout.labels);
     toolkit::CellText(StepWidthLabelAt, colour, "H: ");
     toolkit::CellText(StepWidthAt.at, colour, toolkit::FormatReal(h, StepWidthAt.width, -1));
     toolkit::CellText(layout.intervalsAt, colour, toolkit::FormatInt(n, 0));

@@ -34,14 +34,14 @@ constexpr int FoundCol = 15;
 constexpr int EstimateCol = 26;
 constexpr int ReasonCol = 24; // after "No root:"; the longest reason ends before column 53
 
+void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
+
 void DrawPanel(const MethodLayout& layout, float precision, int speed) {
     toolkit::CellText(layout.titleAt, plot::PanelLabelColour, layout.title);
     toolkit::CellText(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
     toolkit::CellText(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
     ShowReal(PrecisionAt, precision, PrecisionWidth);
-    for (int i = 0; i < layout.labelCount; ++i) {
-        toolkit::CellText(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
-    }
+    plot::DrawPanelLabels(layout.labels);
     ShowCount(layout.speedAt, speed);
 }
 } // namespace
@@ -73,11 +73,25 @@ bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float
                              [&] { DrawPanel(layout, precision, run.speed); });
 }
 
+bool OpenMethod(const MethodLayout& layout, float xLow, float xHigh, float precision,
+                MethodRun& run, float& fLow, float& fHigh) {
+    return EvaluateAt(run, xLow, fLow) && EvaluateAt(run, xHigh, fHigh) &&
+           OpenMethodScreen(layout, xLow, xHigh, precision, run);
+}
+
 void ShowReal(Cell at, float value, int width) {
     plot::CellValue(at, toolkit::FormatReal(value, width, -1));
 }
 
-void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
+void ShowIteration(const MethodLayout& layout, const MethodRun& run) {
+    ShowCount(layout.iterationAt, run.counter);
+    ShowCount(layout.speedAt, run.speed);
+}
+
+void MarkDrop(float x, float fx) {
+    plot::MarkPoint(x, fx);
+    plot::DrawWorldLine(x, 0, x, fx, LineStyle::Dashed);
+}
 
 bool PauseAborted(MethodRun& run) {
     toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);

@@ -3,6 +3,7 @@
 // end prompt. Panel positions are graphics text cells (column, row from 0).
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/machine.h"
@@ -21,8 +22,8 @@ struct MethodLayout {
     std::string_view title;
     Cell titleAt;    // on the panel
     int samplingRow; // of the title while F is sampled; the formula goes 3 rows lower
-    const PanelLabel* labels;
-    int labelCount;
+    std::span<const PanelLabel> labels;
+    Cell iterationAt;
     Cell speedAt;
 };
 
@@ -47,10 +48,18 @@ bool EvaluateAt(MethodRun& run, float x, float& fx, int messageRow = 25);
 // the curve. False when the sampling failed (it has shown its own message).
 bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float precision,
                       const MethodRun& run);
+// The opening of a method that starts from the two ends: F at xLow and xHigh (EvaluateAt),
+// then OpenMethodScreen. False when either failed.
+bool OpenMethod(const MethodLayout& layout, float xLow, float xHigh, float precision,
+                MethodRun& run, float& fLow, float& fHigh);
 
-// Panel values (plot::CellValue): scientific form in width characters, or a plain count.
+// A panel value (plot::CellValue) in scientific form in width characters.
 void ShowReal(Cell at, float value, int width);
-void ShowCount(Cell at, int n);
+// The iteration count and the speed after a step.
+void ShowIteration(const MethodLayout& layout, const MethodRun& run);
+
+// The point (x, fx) marked on the curve, then the dashed drop to it from the axis.
+void MarkDrop(float x, float fx);
 
 // The pause after a step; true when the user aborted.
 bool PauseAborted(MethodRun& run);
