@@ -77,8 +77,7 @@ bool ExchangeCursors(QuickRun& run, int i, int j) {
     ShowPivotLabel(run, run.pivotSlot);
     Wait(session, 2);
     ++session.Swaps;
-    Counters(session);
-    return !Poll(session);
+    return !CountAndPoll(session);
 }
 
 // Moves the cursor at slot one step at a time by `direction` while `goOn` holds for the value
@@ -95,8 +94,7 @@ bool Scan(QuickRun& run, int& cursor, int direction, const int& other, GoOn goOn
         Wait(session, 2);
         Unhighlight(session, cursor);
         ++session.Compares;
-        Counters(session);
-        if (Poll(session)) {
+        if (CountAndPoll(session)) {
             return false;
         }
     }
