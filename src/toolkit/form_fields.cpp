@@ -77,6 +77,11 @@ bool EditFormFields(std::span<const FormField> fields, const std::function<bool(
     }
 }
 
+bool AcceptCount(const FormField& field, int& count) {
+    count = static_cast<int>(platform::TextToInt(*field.text).value_or(0));
+    return true;
+}
+
 bool EditFormulaForm(std::span<const FormField> fields,
                      const std::function<bool(const FormField&, int)>& convert,
                      const QuitQuestion& quit, const std::function<void()>& showHelp) {

@@ -73,6 +73,10 @@ constexpr int FieldMessageMs = 1000;
 bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
                   std::string_view message);
 
+// The accept step of a digits-only field: count := its text as a whole number, 0 for an empty
+// text. A few digits always convert, so it never refuses.
+bool AcceptCount(const FormField& field, int& count);
+
 // A label or a field's brackets in a form's picture: text at (col, row).
 struct FormText {
     int col;

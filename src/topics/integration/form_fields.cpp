@@ -6,7 +6,6 @@
 #include "expr/expr.h"
 #include "help/help.h"
 #include "platform/colours.h"
-#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
 #include "toolkit/screen.h"
@@ -38,9 +37,7 @@ bool ConvertField(const toolkit::FormField& f, int field, IntegrationInput& inpu
         return AcceptFormula(7, 12);
     }
     if (field == FieldCount) {
-        // At most three digits: the conversion cannot fail.
-        input.Intervals = static_cast<int>(platform::TextToInt(*f.text).value_or(0));
-        return true;
+        return toolkit::AcceptCount(f, input.Intervals);
     }
     float& limit = field == 2 ? input.Lower : input.Upper;
     return toolkit::AcceptSingle(f, limit, LimitMessageCol, f.row, "Invalid Input");

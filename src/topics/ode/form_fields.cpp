@@ -6,7 +6,6 @@
 #include "expr/expr.h"
 #include "help/help.h"
 #include "platform/colours.h"
-#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
 #include "toolkit/screen.h"
@@ -43,8 +42,7 @@ bool ConvertField(const toolkit::FormField& f, int field, OdeInput& input) {
         return AcceptFormula(7, 12);
     }
     if (field == FieldCount) {
-        input.Intervals = static_cast<int>(platform::TextToInt(*f.text).value_or(0));
-        return true; // three digits always convert
+        return toolkit::AcceptCount(f, input.Intervals);
     }
     return toolkit::AcceptSingle(f, NumberOf(field, input), 25, f.row, "Invalid input");
 }
