@@ -24,10 +24,14 @@ constexpr PanelLabel BisectionLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
+constexpr ValueCell BisectionValues[] = {
+    {{61, 6}, 15}, {{61, 7}, 15}, {{62, 8}, 15}, {{63, 9}, 15}};
+
 constexpr MethodLayout BisectionLayout = {.title = "BISECTION",
                                           .titleAt = {60, 1},
                                           .samplingRow = 8,
                                           .labels = BisectionLabels,
+                                          .values = BisectionValues,
                                           .iterationAt = {67, 10},
                                           .speedAt = {71, 14}};
 
@@ -38,11 +42,7 @@ void MarkEnd(float x, float fx, char letter) {
 }
 
 void ShowBisectionValues(float low, float high, float width, const MethodRun& run) {
-    ShowReal({61, 6}, low, 15);
-    ShowReal({61, 7}, (low + high) / 2, 15);
-    ShowReal({62, 8}, high, 15);
-    ShowReal({63, 9}, width, 15);
-    ShowIteration(BisectionLayout, run);
+    ShowStep(BisectionLayout, {low, (low + high) / 2, high, width}, run);
 }
 } // namespace
 

@@ -21,10 +21,13 @@ constexpr PanelLabel ChordLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
+constexpr ValueCell ChordValues[] = {{{60, 6}, 15}, {{60, 7}, 15}, {{64, 9}, 15}};
+
 constexpr MethodLayout ChordLayout = {.title = "CHORD",
                                       .titleAt = {60, 1},
                                       .samplingRow = 10,
                                       .labels = ChordLabels,
+                                      .values = ChordValues,
                                       .iterationAt = {67, 11},
                                       .speedAt = {71, 15}};
 
@@ -71,10 +74,7 @@ float ChordMethod(float xLow, float xHigh, float precision) {
         }
         run.going = x1 != x0 && f1 != 0;
         change = SecantChange(x0, f0, x1, f1);
-        ShowReal({60, 6}, x0, 15);
-        ShowReal({60, 7}, x1, 15);
-        ShowReal({64, 9}, change, 15);
-        ShowIteration(ChordLayout, run);
+        ShowStep(ChordLayout, {x0, x1, change}, run);
         MarkDrop(x1, f1);
         if (plot::SameSign(f0, f1)) {
             // Both on one side: the secant continued to the axis, where the next point lies.

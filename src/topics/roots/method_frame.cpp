@@ -2,6 +2,7 @@
 // pause with its prompt near the bottom of the screen, and the closing lines.
 #include "topics/roots/method_frame.h"
 
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,10 @@ constexpr int EstimateColour = platform::colours::Yellow;
 constexpr int FoundCol = 15;
 constexpr int EstimateCol = 26;
 constexpr int ReasonCol = 24; // after "No root:"; the longest reason ends before column 53
+
+void ShowReal(Cell at, float value, int width) {
+    plot::CellValue(at, toolkit::FormatReal(value, width, -1));
+}
 
 void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
 
@@ -79,11 +84,14 @@ bool OpenMethod(const MethodLayout& layout, float xLow, float xHigh, float preci
            OpenMethodScreen(layout, xLow, xHigh, precision, run);
 }
 
-void ShowReal(Cell at, float value, int width) {
-    plot::CellValue(at, toolkit::FormatReal(value, width, -1));
-}
-
-void ShowIteration(const MethodLayout& layout, const MethodRun& run) {
+void ShowStep(const MethodLayout& layout, std::initializer_list<float> values,
+              const MethodRun& run) {
+    assert(values.size() == layout.values.size());
+    const ValueCell* cell = layout.values.data();
+    for (const float value : values) {
+        ShowReal(cell->at, value, cell->width);
+        ++cell;
+    }
     ShowCount(layout.iterationAt, run.counter);
     ShowCount(layout.speedAt, run.speed);
 }

@@ -3,6 +3,7 @@
 // end prompt. Panel positions are graphics text cells (column, row from 0).
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -16,6 +17,12 @@ using platform::LineStyle;
 using plot::PanelLabel;
 using toolkit::Cell;
 
+// A value the panel shows after each step: scientific form in width characters.
+struct ValueCell {
+    Cell at;
+    int width;
+};
+
 // What differs between the methods' screens; the formula (56, 2) and the precision (56, 4)
 // are common to all four.
 struct MethodLayout {
@@ -23,6 +30,7 @@ struct MethodLayout {
     Cell titleAt;    // on the panel
     int samplingRow; // of the title while F is sampled; the formula goes 3 rows lower
     std::span<const PanelLabel> labels;
+    std::span<const ValueCell> values; // in the order the method's step gives them
     Cell iterationAt;
     Cell speedAt;
 };
@@ -53,10 +61,10 @@ bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float
 bool OpenMethod(const MethodLayout& layout, float xLow, float xHigh, float precision,
                 MethodRun& run, float& fLow, float& fHigh);
 
-// A panel value (plot::CellValue) in scientific form in width characters.
-void ShowReal(Cell at, float value, int width);
-// The iteration count and the speed after a step.
-void ShowIteration(const MethodLayout& layout, const MethodRun& run);
+// After a step: its values in the cells of layout.values, then the iteration count and the
+// speed.
+void ShowStep(const MethodLayout& layout, std::initializer_list<float> values,
+              const MethodRun& run);
 
 // The point (x, fx) marked on the curve, then the dashed drop to it from the axis.
 void MarkDrop(float x, float fx);

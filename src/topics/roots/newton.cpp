@@ -27,10 +27,13 @@ constexpr PanelLabel NewtonLabels[] = {
     {{60, 20}, "Abort Esc"},
 };
 
+constexpr ValueCell NewtonValues[] = {{{60, 6}, 15}, {{60, 7}, 15}, {{60, 8}, 15}, {{61, 10}, 14}};
+
 constexpr MethodLayout NewtonLayout = {.title = "NEWTON RAPHSON",
                                        .titleAt = {56, 1},
                                        .samplingRow = 8,
                                        .labels = NewtonLabels,
+                                       .values = NewtonValues,
                                        .iterationAt = {67, 12},
                                        .speedAt = {71, 17}};
 
@@ -106,11 +109,7 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
         if (PauseAborted(run)) {
             return EndMethod(x);
         }
-        ShowReal({60, 6}, previous, 15);
-        ShowReal({60, 7}, probe, 15);
-        ShowReal({60, 8}, x, 15);
-        ShowReal({61, 10}, fx, 14);
-        ShowIteration(NewtonLayout, run);
+        ShowStep(NewtonLayout, {previous, probe, x, fx}, run);
         MarkDrop(previous, fx);
         plot::DrawWorldLine(previous, fx, x, 0, LineStyle::Centre);
     }

@@ -24,10 +24,14 @@ constexpr PanelLabel RegulaFalsiLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
+constexpr ValueCell RegulaFalsiValues[] = {
+    {{63, 6}, 13}, {{63, 7}, 13}, {{62, 8}, 13}, {{60, 9}, 15}};
+
 constexpr MethodLayout RegulaFalsiLayout = {.title = "REGULA FALSI",
                                             .titleAt = {60, 1},
                                             .samplingRow = 10,
                                             .labels = RegulaFalsiLabels,
+                                            .values = RegulaFalsiValues,
                                             .iterationAt = {67, 10},
                                             .speedAt = {71, 15}};
 
@@ -70,11 +74,7 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
         if (!EvaluateAt(run, next, fNext) || PauseAborted(run)) {
             return EndMethod(next);
         }
-        ShowReal({63, 6}, a, 13);
-        ShowReal({63, 7}, b, 13);
-        ShowReal({62, 8}, next, 13);
-        ShowReal({60, 9}, change, 15);
-        ShowIteration(RegulaFalsiLayout, run);
+        ShowStep(RegulaFalsiLayout, {a, b, next, change}, run);
         run.going = previous != next && fNext != 0;
         // The chord and the drop are drawn in the colour the panel values leave.
         plot::DrawWorldLine(a, fa, b, fb, LineStyle::Centre);
