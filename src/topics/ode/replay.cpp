@@ -163,9 +163,7 @@ void RunMethod(Method method, float xLow, float xHigh, float y0, int n) {
         message += toolkit::FormatReal(failX, 12, -1);
         toolkit::ShowMessage(1, 25, platform::colours::Black, platform::colours::LightGrey, 0,
                              message);
-        bool extended = false;
-        int code = 0;
-        toolkit::ReadKeyEx(extended, code);
+        toolkit::TakeKey();
         return;
     }
     Replay(method, StepWidth(xLow, xHigh, n), n);

@@ -5,6 +5,7 @@
 #include "platform/colours.h"
 #include "toolkit/format.h"
 #include "toolkit/pacing.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/series/table.h"
 
@@ -54,9 +55,7 @@ bool PauseAborted(int& speed, bool& abort) {
 void FinishCalculation() {
     toolkit::ClearLineFrom(1, 25);
     toolkit::WriteAt(1, 25, colours::Black, colours::Yellow, "Press any key to return...");
-    bool extended = false;
-    int code = 0;
-    toolkit::ReadKeyEx(extended, code);
+    toolkit::TakeKey();
 }
 
 void WriteLabel(int col, int row, std::string_view text) {
