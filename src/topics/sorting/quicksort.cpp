@@ -2,6 +2,7 @@
 // the pivot, is partitioned by two cursors that exchange and scan towards each other, and the
 // two parts are sorted in turn. The label "PIVOT" follows the pivot element beside the bars.
 #include "platform/graph.h"
+#include "toolkit/screen.h"
 #include "topics/sorting/methods.h"
 #include "topics/sorting/steps.h"
 
@@ -23,9 +24,7 @@ void ShowPivotLabel(QuickRun& run, int slot) {
     namespace graph = platform::graph;
     Record(run.session, ScreenStep::PivotLabel, slot);
     const int oldTop = SlotTop(run.session, run.labelSlot);
-    graph::SetViewport(LabelLeft, oldTop, LabelRight, oldTop + run.session.barHeight, true);
-    graph::ClearViewport();
-    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
+    toolkit::ClearGraphBox(LabelLeft, oldTop, LabelRight, oldTop + run.session.barHeight);
     graph::DrawText(LabelLeft, SlotTop(run.session, slot), "PIVOT");
     run.labelSlot = slot;
 }
