@@ -63,6 +63,15 @@ bool EditFormFields(std::span<const FormField> fields, const std::function<bool(
 bool EditFormulaForm(std::span<const FormField> fields,
                      const std::function<bool(const FormField&, int)>& convert,
                      const QuitQuestion& quit, const std::function<void()>& showHelp);
+// The same over a topic's input: convert(field, n, input) is the accept step of field n.
+template <typename Input>
+bool EditFormulaForm(std::span<const FormField> fields, Input& input,
+                     bool (*convert)(const FormField& field, int n, Input& input),
+                     const QuitQuestion& quit, const std::function<void()>& showHelp) {
+    return EditFormulaForm(
+        fields, [&](const FormField& field, int n) { return convert(field, n, input); }, quit,
+        showHelp);
+}
 
 // How long a field's refusal stays on screen.
 constexpr int FieldMessageMs = 1000;

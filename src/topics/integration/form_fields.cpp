@@ -58,10 +58,7 @@ bool EditIntegrationForm(IntegrationInput& input) {
     toolkit::ClearLineFrom(30, 16);
     toolkit::ClearLineFrom(30, 18);
     toolkit::ClearLineFrom(1, 20);
-    const auto convert = [&input](const toolkit::FormField& f, int field) {
-        return ConvertField(f, field, input);
-    };
-    return toolkit::EditFormulaForm(FieldsOf(input), convert, Quit, [&input] {
+    return toolkit::EditFormulaForm(FieldsOf(input), input, ConvertField, Quit, [&input] {
         help::ShowIntegrationHelp();
         DrawIntegrationForm();
         WriteFieldTexts(input, colours::LightGrey, colours::Black);

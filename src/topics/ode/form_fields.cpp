@@ -60,10 +60,7 @@ void WriteFieldTexts(OdeInput& input) {
 bool EditDifferentialForm(OdeInput& input) {
     toolkit::ClearLineFrom(25, 16);
     toolkit::ClearLineFrom(1, 22);
-    const auto convert = [&input](const toolkit::FormField& f, int field) {
-        return ConvertField(f, field, input);
-    };
-    return toolkit::EditFormulaForm(FieldsOf(input), convert, Quit, [&input] {
+    return toolkit::EditFormulaForm(FieldsOf(input), input, ConvertField, Quit, [&input] {
         help::ShowDifferentialHelp();
         toolkit::ClearLineFrom(1, 25);
         DrawDifferentialForm();

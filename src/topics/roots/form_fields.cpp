@@ -48,10 +48,7 @@ bool EditRootForm(RootInput& input) {
     toolkit::ClearLineFrom(25, 14);
     toolkit::ClearLineFrom(25, 16);
     toolkit::ClearLineFrom(1, 20);
-    const auto convert = [&input](const toolkit::FormField& f, int field) {
-        return ConvertField(f, field, input);
-    };
-    return toolkit::EditFormulaForm(FieldsOf(input), convert, Quit, [&input] {
+    return toolkit::EditFormulaForm(FieldsOf(input), input, ConvertField, Quit, [&input] {
         help::ShowRootHelp();
         DrawRootForm();
         WriteFieldTexts(input, colours::LightGrey, colours::Black);
