@@ -1,6 +1,7 @@
 // Panel labels, and values each written over its cleared strip.
 #include "plot/panel.h"
 
+#include "toolkit/format.h"
 #include "toolkit/metrics.h"
 #include "toolkit/screen.h"
 
@@ -17,6 +18,10 @@ void DrawPanelLabels(std::span<const PanelLabel> labels) {
 void CellValue(toolkit::Cell at, std::string_view text) {
     toolkit::ClearGraphRows(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight);
     toolkit::CellText(at, PanelValueColour, text);
+}
+
+void CellReal(const ValueCell& cell, float value) {
+    CellValue(cell.at, toolkit::FormatReal(value, cell.width, -1));
 }
 
 } // namespace plot

@@ -16,10 +16,6 @@ constexpr Cell FormulaAt = {56, 2};
 constexpr Cell StepWidthLabelAt = {56, 4};
 constexpr ValueCell StepWidthAt = {{59, 4}, 16};
 constexpr std::string_view SpeedLabel = "Current Speed: ";
-
-void WriteReal(const ValueCell& cell, float value) {
-    plot::CellValue(cell.at, toolkit::FormatReal(value, cell.width, -1));
-}
 } // namespace
 
 const RuleLayout MidpointLayout = {
@@ -126,10 +122,10 @@ void WriteStepValues(const RuleLayout& layout, int interval, const float* points
                      float sum, int speed) {
     plot::CellValue(layout.currentAt, toolkit::FormatInt(interval, 0));
     for (int i = 0; i < layout.pointCount; ++i) {
-        WriteReal(layout.points[i], points[i]);
+        plot::CellReal(layout.points[i], points[i]);
     }
-    WriteReal(layout.areaAt, area);
-    WriteReal(layout.totalAt, sum);
+    plot::CellReal(layout.areaAt, area);
+    plot::CellReal(layout.totalAt, sum);
     // The whole speed line: the step-mode prompt, console text on the bottom rows, covers
     // the upper half of the mid-point rule's speed line and is cleared with it.
     toolkit::ClearGraphRows(layout.speedLabelAt.col * toolkit::CharWidth,

@@ -26,8 +26,7 @@ using toolkit::CharWidth;
 namespace {
 constexpr Cell FormulaAt = {56, 2};
 constexpr Cell PrecisionLabelAt = {56, 4};
-constexpr Cell PrecisionAt = {62, 4};
-constexpr int PrecisionWidth = 13;
+constexpr ValueCell PrecisionAt = {{62, 4}, 13};
 constexpr int SamplingCol = 32;
 constexpr int FoundColour = platform::colours::White;
 constexpr int EstimateColour = platform::colours::Yellow;
@@ -35,17 +34,13 @@ constexpr int FoundCol = 15;
 constexpr int EstimateCol = 26;
 constexpr int ReasonCol = 24; // after "No root:"; the longest reason ends before column 53
 
-void ShowReal(Cell at, float value, int width) {
-    plot::CellValue(at, toolkit::FormatReal(value, width, -1));
-}
-
 void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
 
 void DrawPanel(const MethodLayout& layout, float precision, int speed) {
     toolkit::CellText(layout.titleAt, plot::PanelLabelColour, layout.title);
     toolkit::CellText(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
     toolkit::CellText(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
-    ShowReal(PrecisionAt, precision, PrecisionWidth);
+    plot::CellReal(PrecisionAt, precision);
     plot::DrawPanelLabels(layout.labels);
     ShowCount(layout.speedAt, speed);
 }
@@ -89,8 +84,7 @@ void ShowStep(const MethodLayout& layout, std::initializer_list<float> values,
     assert(values.size() == layout.values.size());
     const ValueCell* cell = layout.values.data();
     for (const float value : values) {
-        ShowReal(cell->at, value, cell->width);
-        ++cell;
+        plot::CellReal(*cell++, value);
     }
     ShowCount(layout.iterationAt, run.counter);
     ShowCount(layout.speedAt, run.speed);

@@ -15,13 +15,8 @@ namespace topics::roots {
 
 using platform::LineStyle;
 using plot::PanelLabel;
+using plot::ValueCell;
 using toolkit::Cell;
-
-// A value the panel shows after each step: scientific form in width characters.
-struct ValueCell {
-    Cell at;
-    int width;
-};
 
 // What differs between the methods' screens; the formula (56, 2) and the precision (56, 4)
 // are common to all four.
