@@ -3,6 +3,7 @@
 
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
+#include "toolkit/pacing.h"
 #include "toolkit/screen.h"
 
 namespace plot {
@@ -18,6 +19,11 @@ void DrawPanelLabels(std::span<const PanelLabel> labels) {
 void CellValue(toolkit::Cell at, std::string_view text) {
     toolkit::ClearGraphRows(at.col * toolkit::CharWidth, at.row * toolkit::CharHeight);
     toolkit::CellText(at, PanelValueColour, text);
+}
+
+bool PanelStepPause(int& speed, bool& abort) {
+    toolkit::StepPause(62, 24, 1, 25, speed, abort);
+    return abort;
 }
 
 void CellReal(const ValueCell& cell, float value) {

@@ -28,6 +28,10 @@ struct ValueCell {
     int width;
 };
 
+// The pause after an animation step beside the panel (toolkit::StepPause): its prompt under
+// the panel at (62, 24), the abort question at (1, 25). True when the user aborted.
+bool PanelStepPause(int& speed, bool& abort);
+
 // Each label that has a text, in the label colour.
 void DrawPanelLabels(std::span<const PanelLabel> labels);
 

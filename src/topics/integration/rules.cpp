@@ -5,6 +5,7 @@
 #include "expr/expr.h"
 #include "platform/graph.h"
 #include "plot/formula_plot.h"
+#include "plot/panel.h"
 #include "plot/plot.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
@@ -107,8 +108,7 @@ bool NextValue(const RuleRun& run, float from, float& x, float& fx) {
 // aborted.
 bool AddAreaAborted(RuleRun& run, float area) {
     run.sum = AddArea(run.sum, area);
-    toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);
-    return run.abort;
+    return plot::PanelStepPause(run.speed, run.abort);
 }
 
 // One run of a rule: the opening (F(a) marked as well when startsAtA), step(run, i) for

@@ -117,12 +117,6 @@ void ShowPointValues(Method method, float h, int i, int speed, MethodValues& val
     plot::CellValue(layout.speed, toolkit::FormatInt(speed, 0));
 }
 
-// The pause after a segment is drawn; true when the user aborted.
-bool PauseAborted(int& speed, bool& abort) {
-    toolkit::StepPause(62, 24, 1, 25, speed, abort);
-    return abort;
-}
-
 void Replay(Method method, float h, int n) {
     int speed = toolkit::InitialStepSpeed;
     bool abort = false;
@@ -140,7 +134,7 @@ void Replay(Method method, float h, int n) {
         plot::MarkPoint(to.X, to.Y);
         plot::DrawWorldLine(from.X, from.Y, to.X, to.Y, platform::LineStyle::Solid);
         ShowPointValues(method, h, i, speed, values);
-        if (PauseAborted(speed, abort)) {
+        if (plot::PanelStepPause(speed, abort)) {
             break;
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/colours.h"
 #include "platform/graph.h"
 #include "plot/formula_plot.h"
+#include "plot/panel.h"
 #include "plot/plot.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
@@ -95,10 +96,7 @@ void MarkDrop(float x, float fx) {
     plot::DrawWorldLine(x, 0, x, fx, LineStyle::Dashed);
 }
 
-bool PauseAborted(MethodRun& run) {
-    toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);
-    return run.abort;
-}
+bool PauseAborted(MethodRun& run) { return plot::PanelStepPause(run.speed, run.abort); }
 
 void ShowRootFound(const MethodRun& run, float estimate, int decimals, float tested) {
     // A run that stopped before its first step still has the plot's clipping viewport.
