@@ -26,6 +26,9 @@ constexpr int ExitItem = 4;
 
 constexpr toolkit::RowItem MethodItems[ExitItem] = {
     {"Mid-Point", 20}, {"Trapezoidal", 31}, {"Simpson's", 44}, {"Exit", 56}};
+static_assert(MethodItems[MidpointItem - 1].label == "Mid-Point" &&
+              MethodItems[TrapezoidalItem - 1].label == "Trapezoidal" &&
+              MethodItems[SimpsonItem - 1].label == "Simpson's");
 
 void FillMethodMenu(toolkit::MenuTable& menu) {
     toolkit::FillRowMenu(menu, 25, "Integrate Using :", MethodItems);

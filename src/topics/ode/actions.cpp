@@ -18,6 +18,8 @@ constexpr int ExitItem = 3;
 
 constexpr toolkit::RowItem MethodItems[ExitItem] = {
     {"Euler's ", 20}, {"Runge Kutta", 31}, {"Exit", 45}};
+static_assert(MethodItems[EulerItem - 1].label == "Euler's " &&
+              MethodItems[RungeKuttaItem - 1].label == "Runge Kutta");
 
 void FillMethodMenu(toolkit::MenuTable& menu) {
     toolkit::FillRowMenu(menu, 25, "Solve Using :", MethodItems);
