@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/colours.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 
 namespace help {
@@ -72,9 +73,7 @@ void ShowPage(std::span<const PageLine> lines, int bottomRow) {
         toolkit::WriteAt(line.col, line.row, colours::Black, colours::White, line.text);
     }
     toolkit::WriteCentred(bottomRow, ReturnPrompt);
-    bool extended = false;
-    int code = 0;
-    toolkit::ReadKeyEx(extended, code);
+    toolkit::TakeKey();
     toolkit::ClearScreenBlack();
 }
 

@@ -51,38 +51,38 @@ std::string_view Trim(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// sign? (digits ('.' digits?)? | '.' digits) (('E'|'e') sign? digits)?
-bool IsRealText(std::string_view t) {
-    std::size_t i = 0;
+// Steps i over a sign, if one stands there.
+void SkipSign(std::string_view t, std::size_t& i) {
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
         ++i;
     }
-    std::size_t digits = 0;
+}
+
+// Steps i over the digits that stand there; how many.
+std::size_t SkipDigits(std::string_view t, std::size_t& i) {
+    const std::size_t first = i;
     while (i < t.size() && IsDigit(t[i])) {
         ++i;
-        ++digits;
     }
+    return i - first;
+}
+
+// sign? (digits ('.' digits?)? | '.' digits) (('E'|'e') sign? digits)?
+bool IsRealText(std::string_view t) {
+    std::size_t i = 0;
+    SkipSign(t, i);
+    std::size_t digits = SkipDigits(t, i);
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && IsDigit(t[i])) {
-            ++i;
-            ++digits;
-        }
+        digits += SkipDigits(t, i);
     }
     if (digits == 0) {
         return false;
     }
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-            ++i;
-        }
-        std::size_t expDigits = 0;
-        while (i < t.size() && IsDigit(t[i])) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0) {
+        SkipSign(t, i);
+        if (SkipDigits(t, i) == 0) {
             return false;
         }
     }

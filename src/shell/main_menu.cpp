@@ -1,7 +1,6 @@
 // The title screen with the main menu, the dispatch to the topics, and shut-down.
 #include "platform/colours.h"
 #include "platform/console.h"
-#include "platform/graph.h"
 #include "platform/program.h"
 #include "shell/shell.h"
 #include "shell/topics.h"
@@ -46,15 +45,7 @@ void RunMainMenu() {
     toolkit::MeasureSpeedRating();
     toolkit::CursorOff();
     MainMenuChoice = 1;
-    do {
-        DrawTitleScreen();
-        toolkit::DrawMenu(MainMenu, ExitItem, MainMenuChoice);
-        MainMenuChoice = toolkit::RunMenu(MainMenu, ExitItem, MainMenuChoice);
-        if (MainMenuChoice < ExitItem) {
-            TopicEntries[MainMenuChoice - 1]();
-        }
-        platform::graph::RestoreTextMode();
-    } while (MainMenuChoice != ExitItem);
+    toolkit::RunMenuLoop(MainMenu, TopicEntries, MainMenuChoice, DrawTitleScreen);
 
     toolkit::ClearScreenBlack();
     toolkit::CursorOn();

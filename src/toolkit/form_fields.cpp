@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/system.h"
 #include "toolkit/editor.h"
+#include "toolkit/key_bar.h"
 #include "toolkit/keys.h"
 #include "toolkit/prompts.h"
 
@@ -76,6 +77,23 @@ bool EditFormFields(std::span<const FormField> fields, const std::function<bool(
     }
 }
 
+bool AcceptCount(const FormField& field, int& count) {
+    count = static_cast<int>(platform::TextToInt(*field.text).value_or(0));
+    return true;
+}
+
+bool EditFormulaForm(std::span<const FormField> fields,
+                     const std::function<bool(const FormField&, int)>& convert,
+                     const QuitQuestion& quit, const std::function<void()>& showHelp) {
+    DrawFormKeyBar();
+    const auto accept = [&](int field) { return convert(fields[field - 1], field); };
+    const auto help = [&showHelp](int) {
+        showHelp();
+        DrawFormKeyBar();
+    };
+    return EditFormFields(fields, accept, quit, help);
+}
+
 bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
                   std::string_view message) {
     const std::optional<float> converted = platform::TextToSingle(*field.text);
@@ -88,17 +106,21 @@ bool AcceptSingle(const FormField& field, float& value, int messageCol, int mess
     return true;
 }
 
-void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
-                     std::span<const FormText> brackets) {
-    ClearScreenBlack();
-    DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
-    WriteCentred(4, title);
+void WriteFormTexts(std::span<const FormText> labels, std::span<const FormText> brackets) {
     for (const FormText& label : labels) {
         WriteAt(label.col, label.row, colours::Black, FormLabelColour, label.text);
     }
     for (const FormText& bracket : brackets) {
         WriteAt(bracket.col, bracket.row, colours::Black, FormBracketColour, bracket.text);
     }
+}
+
+void DrawFormPicture(std::string_view title, std::span<const FormText> labels,
+                     std::span<const FormText> brackets) {
+    ClearScreenBlack();
+    DrawFrame(7, 1, 1, 79, 7, colours::LightGreen);
+    WriteCentred(4, title);
+    WriteFormTexts(labels, brackets);
 }
 
 void WriteFieldTexts(std::span<const FormField> fields, int bg, int fg) {

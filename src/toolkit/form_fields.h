@@ -57,6 +57,21 @@ struct QuitQuestion {
 // left the last field; false when the user answered the question with Y.
 bool EditFormFields(std::span<const FormField> fields, const std::function<bool(int)>& accept,
                     const QuitQuestion& quit, const std::function<void(int)>& help);
+// The pass of a formula form under its key line (DrawFormKeyBar): convert(field, n) is the
+// accept step of field n, and Alt-H calls showHelp(), which shows the page and draws the form
+// again, before the key line comes back.
+bool EditFormulaForm(std::span<const FormField> fields,
+                     const std::function<bool(const FormField&, int)>& convert,
+                     const QuitQuestion& quit, const std::function<void()>& showHelp);
+// The same over a topic's input: convert(field, n, input) is the accept step of field n.
+template <typename Input>
+bool EditFormulaForm(std::span<const FormField> fields, Input& input,
+                     bool (*convert)(const FormField& field, int n, Input& input),
+                     const QuitQuestion& quit, const std::function<void()>& showHelp) {
+    return EditFormulaForm(
+        fields, [&](const FormField& field, int n) { return convert(field, n, input); }, quit,
+        showHelp);
+}
 
 // How long a field's refusal stays on screen.
 constexpr int FieldMessageMs = 1000;
@@ -66,6 +81,10 @@ constexpr int FieldMessageMs = 1000;
 // shows at (messageCol, messageRow), light red on black, for FieldMessageMs.
 bool AcceptSingle(const FormField& field, float& value, int messageCol, int messageRow,
                   std::string_view message);
+
+// The accept step of a digits-only field: count := its text as a whole number, 0 for an empty
+// text. A few digits always convert, so it never refuses.
+bool AcceptCount(const FormField& field, int& count);
 
 // A label or a field's brackets in a form's picture: text at (col, row).
 struct FormText {
@@ -78,6 +97,8 @@ struct FormText {
 constexpr int FormLabelColour = platform::colours::LightMagenta;
 constexpr int FormBracketColour = platform::colours::White;
 
+// A form's labels and brackets, on black in their colours.
+void WriteFormTexts(std::span<const FormText> labels, std::span<const FormText> brackets);
 // The picture of a formula form: the screen cleared to black, the solid light green frame
 // from (1, 1) to (79, 7) with title centred on row 4, then the labels and the brackets.
 void DrawFormPicture(std::string_view title, std::span<const FormText> labels,

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/colours.h"
+#include "platform/graph.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 
@@ -66,6 +67,17 @@ void FillColumnMenu(MenuTable& table, int col, int descRow, std::span<const Colu
     }
 }
 
+void FillRowMenu(MenuTable& table, int row, std::string_view title, std::span<const RowItem> items,
+                 int descRow) {
+    SetMenuItem(table, 0, 1, row, title, 0, 0, "");
+    int index = 1;
+    for (const RowItem& item : items) {
+        const bool described = !item.description.empty();
+        SetMenuItem(table, index++, item.col, row, item.label, described ? 1 : 0,
+                    described ? descRow : 0, item.description);
+    }
+}
+
 void DrawMenu(const MenuTable& table, int count, int current) {
     count = ClampCount(count);
     current = std::clamp(current, 1, count);
@@ -96,6 +108,21 @@ int RunMenu(const MenuTable& table, int count, int current) {
             continue;
         }
         MoveHighlight(table, old, cur);
+    }
+}
+
+void RunMenuLoop(const MenuTable& table, std::span<void (*const)()> actions, int& current,
+                 void (*drawScreen)()) {
+    const int exitItem = static_cast<int>(actions.size()) + 1;
+    for (;;) {
+        drawScreen();
+        DrawMenu(table, exitItem, current);
+        current = RunMenu(table, exitItem, current);
+        if (current == exitItem) {
+            return;
+        }
+        actions[static_cast<std::size_t>(current - 1)]();
+        platform::graph::RestoreTextMode();
     }
 }
 

@@ -53,6 +53,16 @@ struct ColumnItem {
 };
 // An empty title, then items 1..items.size() at column col, their descriptions on descRow.
 void FillColumnMenu(MenuTable& table, int col, int descRow, std::span<const ColumnItem> items);
+// An item of a menu laid out along one row: its label's column, and a description that starts
+// in column 1 of the menu's description row (none when empty).
+struct RowItem {
+    std::string_view label;
+    int col;
+    std::string_view description = {};
+};
+// The title at column 1 of row, then items 1..items.size() on that row.
+void FillRowMenu(MenuTable& table, int row, std::string_view title, std::span<const RowItem> items,
+                 int descRow = 0);
 
 // The title and items 1..count, then the current item again with its description.
 void DrawMenu(const MenuTable& table, int count, int current);
@@ -60,5 +70,10 @@ void DrawMenu(const MenuTable& table, int count, int current);
 // with Enter. Every other key is ignored. count is taken as 1..MaxMenuItems and current as
 // 1..count.
 int RunMenu(const MenuTable& table, int count, int current);
+// A menu whose items 1..actions.size() run actions and whose last item is Exit: draws the
+// screen and the menu on current, runs the action of the item chosen, back in text mode
+// afterwards, and again until Exit is chosen. current follows the choice.
+void RunMenuLoop(const MenuTable& table, std::span<void (*const)()> actions, int& current,
+                 void (*drawScreen)());
 
 } // namespace toolkit

@@ -13,8 +13,8 @@ namespace console = platform::console;
 
 namespace {
 constexpr int LastCol = 80;
+} // namespace
 
-// Takes one key, both codes of an extended one; returns its first code (0 for an extended key).
 int TakeKey() {
     const int code = console::ReadKey();
     if (code == 0) {
@@ -22,7 +22,6 @@ int TakeKey() {
     }
     return code;
 }
-} // namespace
 
 bool AskYesNo(int col, int row, std::string_view prompt) {
     const std::uint32_t kept = KeepUnder(col, LastCol, row);

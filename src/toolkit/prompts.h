@@ -6,6 +6,9 @@
 
 namespace toolkit {
 
+// Waits for one key and takes both codes of an extended one, so that none is left for what
+// reads next; returns its first code (0 for an extended key).
+int TakeKey();
 // Writes prompt at (col, row) in the current colours, reads one key (both codes of an
 // extended key, which declines), clears the line from (col, row). False when the answer was
 // Y or y (true means the user declined). On the graphics screen, AskYesNo and WaitAnyKey put

@@ -42,6 +42,9 @@ void ForgetTextCursor();
 // remembered by SaveTextCursor.
 void BackToText();
 
+// Clears the box from (left, top) to (right, bottom) on the graphics screen; the viewport is
+// then the whole screen, clipping as clipAfter says.
+void ClearGraphBox(int left, int top, int right, int bottom, bool clipAfter = false);
 // Clears, on the graphics screen, the strip one text row high from one character left of
 // pixel (px, py) to the right edge, clamped to the screen; the viewport is then the whole
 // screen without clipping.

@@ -167,6 +167,20 @@ TEST(FormFields, ARealFieldTakesSinglesOnly) {
     }
 }
 
+TEST(FormFields, ACountFieldAlwaysConvertsItsDigits) {
+    struct Case {
+        const char* text;
+        int count;
+    };
+    const Case cases[] = {{"", 0}, {"7", 7}, {"042", 42}, {"999", 999}};
+    for (const Case& c : cases) {
+        text = c.text;
+        int count = -1;
+        EXPECT_TRUE(toolkit::AcceptCount(Field, count)) << c.text;
+        EXPECT_EQ(count, c.count) << c.text;
+    }
+}
+
 TEST(FormFields, TextsWrittenAtTheirFieldsInTheGivenColours) {
     VirtualPc pc;
     std::string formula = "x^2";

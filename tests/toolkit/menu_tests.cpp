@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/machine.h"
 #include "support/dump_reader.h"
 #include "support/virtual_pc.h"
 #include "toolkit/menu.h"
@@ -84,6 +86,50 @@ TEST(RunMenu, OneItemMenuStaysOnItsItem) {
     EXPECT_EQ(toolkit::RunMenu(table, 1, 1), 1);
     EXPECT_EQ(pc.AttrAt(30, 12), Highlight);
     EXPECT_EQ(pc.TextAt(30, 14, 14), "The one choice");
+}
+
+TEST(FillRowMenu, TitleAtColumnOneItemsAlongTheRowDescriptionsFromColumnOne) {
+    VirtualPc pc;
+    const toolkit::RowItem items[] = {{"Edit", 11, "Return to edit mode"}, {"Exit", 29}};
+    toolkit::MenuTable table;
+    toolkit::FillRowMenu(table, 25, "Select :", items, 24);
+    toolkit::DrawMenu(table, 2, 1);
+    EXPECT_EQ(pc.TextAt(1, 25, 8), "Select :");
+    EXPECT_EQ(pc.TextAt(11, 25, 4), "Edit");
+    EXPECT_EQ(pc.TextAt(29, 25, 4), "Exit");
+    EXPECT_EQ(pc.TextAt(1, 24, 19), "Return to edit mode");
+    toolkit::DrawMenu(table, 2, 2);
+    EXPECT_EQ(pc.TextAt(1, 24, 19), "Return to edit mode") << "Exit has no description";
+}
+
+// The actions record their runs, and the screen drawn before each menu whether it found the
+// text screen.
+std::string loopCalls;
+
+void DrawScreenForLoop() {
+    loopCalls += platform::Pc().display.mode == platform::Mode::Text ? 'T' : 'G';
+}
+
+TEST(RunMenuLoop, RunsTheChosenActionsBackInTextModeUntilExit) {
+    VirtualPc pc("<Down> <Enter> <Up> <Enter> <Down> <Down> <Enter> \"z\"");
+    pc.EnterGraphics();
+    platform::graph::RestoreTextMode();
+    void (*const actions[])() = {
+        [] { loopCalls += '1'; },
+        [] {
+            loopCalls += '2';
+            platform::graph::SetMode(platform::graph::GetMode()); // leaves graphics on
+        },
+    };
+    const toolkit::RowItem items[] = {{"One", 10}, {"Two", 20}, {"Exit", 30}};
+    toolkit::MenuTable table;
+    toolkit::FillRowMenu(table, 25, "Run :", items);
+    loopCalls.clear();
+    int current = 1;
+    toolkit::RunMenuLoop(table, actions, current, DrawScreenForLoop);
+    EXPECT_EQ(loopCalls, "T2T1T");
+    EXPECT_EQ(current, 3);
+    EXPECT_EQ(platform::console::ReadKey(), 'z');
 }
 
 TEST(DrawMenu, TitleItemsAndTheCurrentDescriptionWithoutHighlight) {

@@ -24,12 +24,14 @@ constexpr int TrapezoidalItem = 2;
 constexpr int SimpsonItem = 3;
 constexpr int ExitItem = 4;
 
+constexpr toolkit::RowItem MethodItems[ExitItem] = {
+    {"Mid-Point", 20}, {"Trapezoidal", 31}, {"Simpson's", 44}, {"Exit", 56}};
+static_assert(MethodItems[MidpointItem - 1].label == "Mid-Point" &&
+              MethodItems[TrapezoidalItem - 1].label == "Trapezoidal" &&
+              MethodItems[SimpsonItem - 1].label == "Simpson's");
+
 void FillMethodMenu(toolkit::MenuTable& menu) {
-    toolkit::SetMenuItem(menu, 0, 1, 25, "Integrate Using :", 0, 0, "");
-    toolkit::SetMenuItem(menu, MidpointItem, 20, 25, "Mid-Point", 0, 0, "");
-    toolkit::SetMenuItem(menu, TrapezoidalItem, 31, 25, "Trapezoidal", 0, 0, "");
-    toolkit::SetMenuItem(menu, SimpsonItem, 44, 25, "Simpson's", 0, 0, "");
-    toolkit::SetMenuItem(menu, ExitItem, 56, 25, "Exit", 0, 0, "");
+    toolkit::FillRowMenu(menu, 25, "Integrate Using :", MethodItems);
 }
 
 std::array<toolkit::BarAction, 5> ActionTable(IntegrationInput& input);

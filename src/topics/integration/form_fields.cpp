@@ -6,10 +6,8 @@
 #include "expr/expr.h"
 #include "help/help.h"
 #include "platform/colours.h"
-#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
-#include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
 #include "topics/formula_field.h"
 #include "topics/integration/form.h"
@@ -39,9 +37,7 @@ bool ConvertField(const toolkit::FormField& f, int field, IntegrationInput& inpu
         return AcceptFormula(7, 12);
     }
     if (field == FieldCount) {
-        // At most three digits: the conversion cannot fail.
-        input.Intervals = static_cast<int>(platform::TextToInt(*f.text).value_or(0));
-        return true;
+        return toolkit::AcceptCount(f, input.Intervals);
     }
     float& limit = field == 2 ? input.Lower : input.Upper;
     return toolkit::AcceptSingle(f, limit, LimitMessageCol, f.row, "Invalid Input");
@@ -58,20 +54,15 @@ void WriteFieldTexts(IntegrationInput& input, int bg, int fg) {
 }
 
 bool EditIntegrationForm(IntegrationInput& input) {
-    toolkit::DrawFormKeyBar();
     toolkit::ClearLineFrom(30, 14);
     toolkit::ClearLineFrom(30, 16);
     toolkit::ClearLineFrom(30, 18);
     toolkit::ClearLineFrom(1, 20);
-    const auto fields = FieldsOf(input);
-    const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
-    const auto help = [&input](int) {
+    return toolkit::EditFormulaForm(FieldsOf(input), input, ConvertField, Quit, [&input] {
         help::ShowIntegrationHelp();
         DrawIntegrationForm();
         WriteFieldTexts(input, colours::LightGrey, colours::Black);
-        toolkit::DrawFormKeyBar();
-    };
-    return toolkit::EditFormFields(fields, accept, Quit, help);
+    });
 }
 
 } // namespace topics::integration

@@ -16,10 +16,6 @@ constexpr Cell FormulaAt = {56, 2};
 constexpr Cell StepWidthLabelAt = {56, 4};
 constexpr ValueCell StepWidthAt = {{59, 4}, 16};
 constexpr std::string_view SpeedLabel = "Current Speed: ";
-
-void WriteReal(const ValueCell& cell, float value) {
-    plot::CellValue(cell.at, toolkit::FormatReal(value, cell.width, -1));
-}
 } // namespace
 
 const RuleLayout MidpointLayout = {
@@ -113,11 +109,7 @@ const RuleLayout SimpsonLayout = {
 void DrawRulePanel(const RuleLayout& layout, float h, int n, int speed) {
     constexpr int colour = plot::PanelLabelColour;
     toolkit::CellText(layout.titleAt, colour, layout.title);
-    for (const PanelLabel& label : layout.labels) {
-        if (!label.text.empty()) {
-            toolkit::CellText(label.at, colour, label.text);
-        }
-    }
+    plot::DrawPanelLabels(layout.labels);
     toolkit::CellText(StepWidthLabelAt, colour, "H: ");
     toolkit::CellText(StepWidthAt.at, colour, toolkit::FormatReal(h, StepWidthAt.width, -1));
     toolkit::CellText(layout.intervalsAt, colour, toolkit::FormatInt(n, 0));
@@ -130,10 +122,10 @@ void WriteStepValues(const RuleLayout& layout, int interval, const float* points
                      float sum, int speed) {
     plot::CellValue(layout.currentAt, toolkit::FormatInt(interval, 0));
     for (int i = 0; i < layout.pointCount; ++i) {
-        WriteReal(layout.points[i], points[i]);
+        plot::CellReal(layout.points[i], points[i]);
     }
-    WriteReal(layout.areaAt, area);
-    WriteReal(layout.totalAt, sum);
+    plot::CellReal(layout.areaAt, area);
+    plot::CellReal(layout.totalAt, sum);
     // The whole speed line: the step-mode prompt, console text on the bottom rows, covers
     // the upper half of the mid-point rule's speed line and is cleared with it.
     toolkit::ClearGraphRows(layout.speedLabelAt.col * toolkit::CharWidth,

@@ -10,13 +10,8 @@
 namespace topics::integration {
 
 using plot::PanelLabel;
+using plot::ValueCell;
 using toolkit::Cell;
-
-// A value written after each step: scientific form in width characters.
-struct ValueCell {
-    Cell at;
-    int width;
-};
 
 constexpr int MaxPanelLabels = 13;
 // A row that stands for the last whole text row of the graphics screen.

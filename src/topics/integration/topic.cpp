@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "expr/expr.h"
-#include "platform/colours.h"
 #include "plot/plot.h"
+#include "toolkit/form_visit.h"
 #include "toolkit/metrics.h"
-#include "toolkit/prompts.h"
 #include "topics/integration/actions.h"
 #include "topics/integration/form.h"
 #include "topics/integration/integration.h"
@@ -22,23 +21,16 @@ void RunIntegration() {
     plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
     DrawIntegrationForm();
     WriteEntryTexts(input);
-    for (;;) {
-        if (!EditIntegrationForm(input)) {
-            return;
-        }
-        if (!ValidateIntegration(input)) {
-            // Column 52 puts the prompt's last character in column 79: writing column 80 of
-            // the bottom row would scroll the form up a line.
-            toolkit::WaitAnyKey(52, 25, platform::colours::Black, platform::colours::Yellow,
-                                "Press any key to continue...");
-            continue;
-        }
-        DrawSimpsonNotice(input);
-        Plotted = false;
-        if (RunActionLoop(input) == toolkit::ActionEnd::Leave) {
-            return;
-        }
-    }
+    // Column 52 puts the prompt's last character in column 79: writing column 80 of the bottom
+    // row would scroll the form up a line.
+    toolkit::RunFormVisit([&input] { return EditIntegrationForm(input); },
+                          [&input] { return ValidateIntegration(input); },
+                          {52, "Press any key to continue..."},
+                          [&input] {
+                              DrawSimpsonNotice(input);
+                              Plotted = false;
+                              return RunActionLoop(input);
+                          });
 }
 
 } // namespace topics::integration

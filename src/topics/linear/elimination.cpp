@@ -224,10 +224,8 @@ bool SubstituteBack(Run& run) {
 
 // Reads one key, both codes of an extended one; true for a plain S or s.
 bool AnswerIsS() {
-    bool extended = false;
-    int code = 0;
-    toolkit::ReadKeyEx(extended, code);
-    return !extended && (code == 'S' || code == 's');
+    const int code = toolkit::TakeKey(); // 0 for an extended key
+    return code == 'S' || code == 's';
 }
 
 // A box over the middle of the grid with B[i] to ten significant digits on row i's row.
@@ -249,9 +247,7 @@ void ShowSolutions(const Run& run) {
     }
     toolkit::ClearLineFrom(1, 25);
     toolkit::WriteAt(1, 25, colours::Black, colours::Yellow, "Press any key to return...");
-    bool extended = false;
-    int code = 0;
-    toolkit::ReadKeyEx(extended, code);
+    toolkit::TakeKey();
 }
 
 void DrawSpeedBar() {

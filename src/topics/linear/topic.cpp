@@ -18,14 +18,15 @@ constexpr int NewItem = 3;
 constexpr int ExitItem = 4;
 constexpr int DescriptionRow = 24;
 
+constexpr toolkit::RowItem SelectItems[ExitItem] = {
+    {"Edit", 11, "Return to edit mode"},
+    {"Solve", 17, "Solve using Gaussian Elimination"},
+    {"New", 24, "Create new system of Linear Eqns."},
+    {"Exit", 29, "Return to Main Menu"},
+};
+
 void FillSelectMenu(toolkit::MenuTable& menu) {
-    toolkit::SetMenuItem(menu, 0, 1, 25, "Select :", 0, 0, "");
-    toolkit::SetMenuItem(menu, EditItem, 11, 25, "Edit", 1, DescriptionRow, "Return to edit mode");
-    toolkit::SetMenuItem(menu, SolveItem, 17, 25, "Solve", 1, DescriptionRow,
-                         "Solve using Gaussian Elimination");
-    toolkit::SetMenuItem(menu, NewItem, 24, 25, "New", 1, DescriptionRow,
-                         "Create new system of Linear Eqns.");
-    toolkit::SetMenuItem(menu, ExitItem, 29, 25, "Exit", 1, DescriptionRow, "Return to Main Menu");
+    toolkit::FillRowMenu(menu, 25, "Select :", SelectItems, DescriptionRow);
 }
 
 void DrawTitle() {

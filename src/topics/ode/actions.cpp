@@ -16,11 +16,13 @@ constexpr int EulerItem = 1;
 constexpr int RungeKuttaItem = 2;
 constexpr int ExitItem = 3;
 
+constexpr toolkit::RowItem MethodItems[ExitItem] = {
+    {"Euler's ", 20}, {"Runge Kutta", 31}, {"Exit", 45}};
+static_assert(MethodItems[EulerItem - 1].label == "Euler's " &&
+              MethodItems[RungeKuttaItem - 1].label == "Runge Kutta");
+
 void FillMethodMenu(toolkit::MenuTable& menu) {
-    toolkit::SetMenuItem(menu, 0, 1, 25, "Solve Using :", 0, 0, "");
-    toolkit::SetMenuItem(menu, EulerItem, 20, 25, "Euler's ", 0, 0, "");
-    toolkit::SetMenuItem(menu, RungeKuttaItem, 31, 25, "Runge Kutta", 0, 0, "");
-    toolkit::SetMenuItem(menu, ExitItem, 45, 25, "Exit", 0, 0, "");
+    toolkit::FillRowMenu(menu, 25, "Solve Using :", MethodItems);
 }
 
 // The method menu, reopened on the method just run, until its "Exit".

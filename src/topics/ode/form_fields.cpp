@@ -6,10 +6,8 @@
 #include "expr/expr.h"
 #include "help/help.h"
 #include "platform/colours.h"
-#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
-#include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
 #include "topics/formula_field.h"
 #include "topics/ode/form.h"
@@ -44,8 +42,7 @@ bool ConvertField(const toolkit::FormField& f, int field, OdeInput& input) {
         return AcceptFormula(7, 12);
     }
     if (field == FieldCount) {
-        input.Intervals = static_cast<int>(platform::TextToInt(*f.text).value_or(0));
-        return true; // three digits always convert
+        return toolkit::AcceptCount(f, input.Intervals);
     }
     return toolkit::AcceptSingle(f, NumberOf(field, input), 25, f.row, "Invalid input");
 }
@@ -61,19 +58,14 @@ void WriteFieldTexts(OdeInput& input) {
 }
 
 bool EditDifferentialForm(OdeInput& input) {
-    toolkit::DrawFormKeyBar();
     toolkit::ClearLineFrom(25, 16);
     toolkit::ClearLineFrom(1, 22);
-    const auto fields = FieldsOf(input);
-    const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
-    const auto help = [&input](int) {
+    return toolkit::EditFormulaForm(FieldsOf(input), input, ConvertField, Quit, [&input] {
         help::ShowDifferentialHelp();
         toolkit::ClearLineFrom(1, 25);
         DrawDifferentialForm();
         WriteFieldTexts(input);
-        toolkit::DrawFormKeyBar();
-    };
-    return toolkit::EditFormFields(fields, accept, Quit, help);
+    });
 }
 
 } // namespace topics::ode

@@ -1,6 +1,6 @@
 // The two methods as the user sees them: the solution is computed in text mode, then replayed
 // segment by segment on the graphics screen beside a panel of the step's values.
-#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,8 +29,7 @@ using Label = plot::PanelLabel;
 
 // Where each method's panel puts its labels and values (graphics text cells).
 struct PanelLayout {
-    const Label* labels;
-    int labelCount;
+    std::span<const Label> labels;
     Cell intervals; // n
     Cell step;      // i, 3 characters
     Cell x;
@@ -71,12 +70,12 @@ constexpr Label RungeKuttaLabels[] = {
 
 // clang-format off
 constexpr PanelLayout EulerPanel = {
-    EulerLabels, static_cast<int>(std::size(EulerLabels)),
+    EulerLabels,
     {69, 5}, {69, 7}, {61, 9}, {61, 10}, {60, 13}, {0, 0}, {71, 17},
 };
 
 constexpr PanelLayout RungeKuttaPanel = {
-    RungeKuttaLabels, static_cast<int>(std::size(RungeKuttaLabels)),
+    RungeKuttaLabels,
     {69, 6}, {69, 8}, {61, 10}, {61, 11}, {61, 13}, {61, 15}, {71, 19},
 };
 // clang-format on
@@ -93,9 +92,7 @@ std::string Sci14(float v) { return toolkit::FormatReal(v, 14, -1); }
 
 void WritePanel(Method method, float h, int n, int speed) {
     const PanelLayout& layout = LayoutOf(method);
-    for (int i = 0; i < layout.labelCount; ++i) {
-        CellText(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
-    }
+    plot::DrawPanelLabels(layout.labels);
     CellText(FormulaCell, plot::PanelFormulaColour, expr::FormulaText);
     constexpr int value = plot::PanelValueColour;
     CellText(StepWidthCell, value, toolkit::FormatReal(h, 16, -1));
@@ -120,12 +117,6 @@ void ShowPointValues(Method method, float h, int i, int speed, MethodValues& val
     plot::CellValue(layout.speed, toolkit::FormatInt(speed, 0));
 }
 
-// The pause after a segment is drawn; true when the user aborted.
-bool PauseAborted(int& speed, bool& abort) {
-    toolkit::StepPause(62, 24, 1, 25, speed, abort);
-    return abort;
-}
-
 void Replay(Method method, float h, int n) {
     int speed = toolkit::InitialStepSpeed;
     bool abort = false;
@@ -143,7 +134,7 @@ void Replay(Method method, float h, int n) {
         plot::MarkPoint(to.X, to.Y);
         plot::DrawWorldLine(from.X, from.Y, to.X, to.Y, platform::LineStyle::Solid);
         ShowPointValues(method, h, i, speed, values);
-        if (PauseAborted(speed, abort)) {
+        if (plot::PanelStepPause(speed, abort)) {
             break;
         }
     }
@@ -166,9 +157,7 @@ void RunMethod(Method method, float xLow, float xHigh, float y0, int n) {
         message += toolkit::FormatReal(failX, 12, -1);
         toolkit::ShowMessage(1, 25, platform::colours::Black, platform::colours::LightGrey, 0,
                              message);
-        bool extended = false;
-        int code = 0;
-        toolkit::ReadKeyEx(extended, code);
+        toolkit::TakeKey();
         return;
     }
     Replay(method, StepWidth(xLow, xHigh, n), n);

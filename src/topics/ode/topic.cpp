@@ -3,9 +3,8 @@
 #include <cstdint>
 
 #include "expr/expr.h"
-#include "platform/colours.h"
 #include "plot/plot.h"
-#include "toolkit/prompts.h"
+#include "toolkit/form_visit.h"
 #include "topics/ode/actions.h"
 #include "topics/ode/form.h"
 #include "topics/ode/ode.h"
@@ -22,20 +21,13 @@ void RunDifferentialEquations() {
     plot::SampleCount = 1;
     DrawDifferentialForm();
     WriteEntryTexts(input);
-    for (;;) {
-        if (!EditDifferentialForm(input)) {
-            return;
-        }
-        if (!ValidateDifferential(input)) {
-            toolkit::WaitAnyKey(51, 25, platform::colours::Black, platform::colours::Yellow,
-                                "Press Any Key To Continue...");
-            continue;
-        }
-        plot::SampleCount = static_cast<std::int16_t>(input.Intervals + 1);
-        if (RunActionLoop(input) == toolkit::ActionEnd::Leave) {
-            return;
-        }
-    }
+    toolkit::RunFormVisit([&input] { return EditDifferentialForm(input); },
+                          [&input] { return ValidateDifferential(input); },
+                          {51, "Press Any Key To Continue..."},
+                          [&input] {
+                              plot::SampleCount = static_cast<std::int16_t>(input.Intervals + 1);
+                              return RunActionLoop(input);
+                          });
 }
 
 } // namespace topics::ode

@@ -1,7 +1,6 @@
 // Bisection: halves the bracket each step, keeping the half across which F changes sign,
 // with every midpoint marked on the curve and lettered L or H by the end it replaced.
 #include <cmath>
-#include <iterator>
 
 #include "platform/console.h"
 #include "platform/graph.h"
@@ -25,11 +24,15 @@ constexpr PanelLabel BisectionLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
+constexpr ValueCell BisectionValues[] = {
+    {{61, 6}, 15}, {{61, 7}, 15}, {{62, 8}, 15}, {{63, 9}, 15}};
+
 constexpr MethodLayout BisectionLayout = {.title = "BISECTION",
                                           .titleAt = {60, 1},
                                           .samplingRow = 8,
                                           .labels = BisectionLabels,
-                                          .labelCount = std::size(BisectionLabels),
+                                          .values = BisectionValues,
+                                          .iterationAt = {67, 10},
                                           .speedAt = {71, 14}};
 
 void MarkEnd(float x, float fx, char letter) {
@@ -39,32 +42,24 @@ void MarkEnd(float x, float fx, char letter) {
 }
 
 void ShowBisectionValues(float low, float high, float width, const MethodRun& run) {
-    ShowReal({61, 6}, low, 15);
-    ShowReal({61, 7}, (low + high) / 2, 15);
-    ShowReal({62, 8}, high, 15);
-    ShowReal({63, 9}, width, 15);
-    ShowCount({67, 10}, run.counter);
-    ShowCount(BisectionLayout.speedAt, run.speed);
+    ShowStep(BisectionLayout, {low, (low + high) / 2, high, width}, run);
 }
 } // namespace
 
 float Bisection(float xLow, float xHigh, float precision) {
+    MethodRun run;
+    float fLow = 0;
+    float fHigh = 0;
+    if (!OpenMethod(BisectionLayout, xLow, xHigh, precision, run, fLow, fHigh)) {
+        return EndMethod(xHigh);
+    }
     float low = xLow;
     float high = xHigh;
     float width = high - low;
-    float fLow = 0;
-    float fHigh = 0;
-    MethodRun run;
-    if (!EvaluateAt(run, low, fLow) || !EvaluateAt(run, high, fHigh)) {
-        return EndMethod(xHigh);
-    }
     // A midpoint with the sign of the chord's slope lies beyond the root and becomes High.
     const float direction = toolkit::Slope(xLow, fLow, xHigh, fHigh);
     float mid = xHigh;
     float stopped = 0; // the value without a sign the run stopped on
-    if (!OpenMethodScreen(BisectionLayout, xLow, xHigh, precision, run)) {
-        return EndMethod(mid);
-    }
     platform::console::Delay(2000);
     MarkEnd(low, fLow, 'L');
     MarkEnd(high, fHigh, 'H');

@@ -1,7 +1,6 @@
 // The chord (secant) method: the line through the last two points gives the next one, kept
 // inside the interval; each step drops to the curve and draws the line that found it.
 #include <cmath>
-#include <iterator>
 
 #include "platform/extended.h"
 #include "plot/plot.h"
@@ -22,11 +21,14 @@ constexpr PanelLabel ChordLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
+constexpr ValueCell ChordValues[] = {{{60, 6}, 15}, {{60, 7}, 15}, {{64, 9}, 15}};
+
 constexpr MethodLayout ChordLayout = {.title = "CHORD",
                                       .titleAt = {60, 1},
                                       .samplingRow = 10,
                                       .labels = ChordLabels,
-                                      .labelCount = std::size(ChordLabels),
+                                      .values = ChordValues,
+                                      .iterationAt = {67, 11},
                                       .speedAt = {71, 15}};
 
 // How far the secant through (x0, f0) and (x1, f1) moves x1 to reach the axis, formed in
@@ -41,18 +43,15 @@ float SecantChange(float x0, float f0, float x1, float f1) {
 } // namespace
 
 float ChordMethod(float xLow, float xHigh, float precision) {
-    float x0 = xLow;
-    float x1 = xHigh;
+    MethodRun run;
     float f0 = 0;
     float f1 = 0;
-    MethodRun run;
-    if (!EvaluateAt(run, x0, f0) || !EvaluateAt(run, x1, f1)) {
-        return EndMethod(x1);
+    if (!OpenMethod(ChordLayout, xLow, xHigh, precision, run, f0, f1)) {
+        return EndMethod(xHigh);
     }
+    float x0 = xLow;
+    float x1 = xHigh;
     float change = SecantChange(x0, f0, x1, f1);
-    if (!OpenMethodScreen(ChordLayout, xLow, xHigh, precision, run)) {
-        return EndMethod(x1);
-    }
     plot::MarkPoint(x0, f0);
     plot::MarkPoint(x1, f1);
     plot::DrawWorldLine(x0, 0, x0, f0, LineStyle::Dashed);
@@ -75,13 +74,8 @@ float ChordMethod(float xLow, float xHigh, float precision) {
         }
         run.going = x1 != x0 && f1 != 0;
         change = SecantChange(x0, f0, x1, f1);
-        ShowReal({60, 6}, x0, 15);
-        ShowReal({60, 7}, x1, 15);
-        ShowReal({64, 9}, change, 15);
-        ShowCount({67, 11}, run.counter);
-        ShowCount(ChordLayout.speedAt, run.speed);
-        plot::MarkPoint(x1, f1);
-        plot::DrawWorldLine(x1, 0, x1, f1, LineStyle::Dashed);
+        ShowStep(ChordLayout, {x0, x1, change}, run);
+        MarkDrop(x1, f1);
         if (plot::SameSign(f0, f1)) {
             // Both on one side: the secant continued to the axis, where the next point lies.
             plot::DrawWorldLine(x0, f0, x1 - change, 0, LineStyle::Centre);

@@ -8,7 +8,6 @@
 #include "platform/colours.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
-#include "toolkit/key_bar.h"
 #include "toolkit/screen.h"
 #include "topics/formula_field.h"
 #include "topics/roots/form.h"
@@ -46,19 +45,14 @@ bool ConvertField(const toolkit::FormField& f, int field, RootInput& input) {
 
 bool EditRootForm(RootInput& input) {
     input.Valid = true;
-    toolkit::DrawFormKeyBar();
     toolkit::ClearLineFrom(25, 14);
     toolkit::ClearLineFrom(25, 16);
     toolkit::ClearLineFrom(1, 20);
-    const auto fields = FieldsOf(input);
-    const auto accept = [&](int field) { return ConvertField(fields[field - 1], field, input); };
-    const auto help = [&input](int) {
+    return toolkit::EditFormulaForm(FieldsOf(input), input, ConvertField, Quit, [&input] {
         help::ShowRootHelp();
         DrawRootForm();
         WriteFieldTexts(input, colours::LightGrey, colours::Black);
-        toolkit::DrawFormKeyBar();
-    };
-    return toolkit::EditFormFields(fields, accept, Quit, help);
+    });
 }
 
 void WriteEntryTexts(RootInput& input) {

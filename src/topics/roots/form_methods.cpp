@@ -1,5 +1,10 @@
 // The method menu: the methods the screening allows, each run on the graphics screen, until
 // the user chooses "Exit".
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
+
 #include "platform/colours.h"
 #include "platform/graph.h"
 #include "toolkit/menu.h"
@@ -12,26 +17,24 @@ namespace topics::roots {
 namespace {
 using Method = float (*)(float xLow, float xHigh, float precision);
 
-// Items 1..4 of the menu in this order, as far as the screening allows them.
+// Items 1..4 of the menu in this order, as far as the screening allows them; "Exit" follows
+// in the column of the first method left out.
 const Method Methods[] = {Bisection, RegulaFalsi, ChordMethod, NewtonRaphson};
+constexpr toolkit::RowItem MethodItems[] = {
+    {"Bisection", 20}, {"Regula-Falsi", 31}, {"Chord", 45}, {"Newton-Raphson", 52}};
+constexpr int MethodCount = static_cast<int>(std::size(Methods));
+static_assert(std::size(MethodItems) == MethodCount);
+constexpr int ExitColAfterAll = 68;
 
 // Fills the menu for the screening's verdict; returns its item count, "Exit" being the last.
 int FillRootMethodMenu(toolkit::MenuTable& menu, bool fMonotone, bool slopeMonotone) {
-    toolkit::SetMenuItem(menu, 0, 1, 25, "Find Root Using :", 0, 0, "");
-    toolkit::SetMenuItem(menu, 1, 20, 25, "Bisection", 0, 0, "");
-    toolkit::SetMenuItem(menu, 2, 31, 25, "Regula-Falsi", 0, 0, "");
-    if (!fMonotone) {
-        toolkit::SetMenuItem(menu, 3, 45, 25, "Exit", 0, 0, "");
-        return 3;
-    }
-    toolkit::SetMenuItem(menu, 3, 45, 25, "Chord", 0, 0, "");
-    if (!slopeMonotone) {
-        toolkit::SetMenuItem(menu, 4, 52, 25, "Exit", 0, 0, "");
-        return 4;
-    }
-    toolkit::SetMenuItem(menu, 4, 52, 25, "Newton-Raphson", 0, 0, "");
-    toolkit::SetMenuItem(menu, 5, 68, 25, "Exit", 0, 0, "");
-    return 5;
+    const int offered = !fMonotone ? 2 : !slopeMonotone ? 3 : MethodCount;
+    std::array<toolkit::RowItem, MethodCount + 1> items{};
+    std::copy_n(std::begin(MethodItems), offered, items.begin());
+    items[offered] = {"Exit", offered < MethodCount ? MethodItems[offered].col : ExitColAfterAll};
+    toolkit::FillRowMenu(menu, 25, "Find Root Using :",
+                         std::span(items).first(static_cast<std::size_t>(offered) + 1));
+    return offered + 1;
 }
 } // namespace
 

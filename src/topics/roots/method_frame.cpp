@@ -2,6 +2,7 @@
 // pause with its prompt near the bottom of the screen, and the closing lines.
 #include "topics/roots/method_frame.h"
 
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/colours.h"
 #include "platform/graph.h"
 #include "plot/formula_plot.h"
+#include "plot/panel.h"
 #include "plot/plot.h"
 #include "toolkit/format.h"
 #include "toolkit/metrics.h"
@@ -25,8 +27,7 @@ using toolkit::CharWidth;
 namespace {
 constexpr Cell FormulaAt = {56, 2};
 constexpr Cell PrecisionLabelAt = {56, 4};
-constexpr Cell PrecisionAt = {62, 4};
-constexpr int PrecisionWidth = 13;
+constexpr ValueCell PrecisionAt = {{62, 4}, 13};
 constexpr int SamplingCol = 32;
 constexpr int FoundColour = platform::colours::White;
 constexpr int EstimateColour = platform::colours::Yellow;
@@ -34,14 +35,14 @@ constexpr int FoundCol = 15;
 constexpr int EstimateCol = 26;
 constexpr int ReasonCol = 24; // after "No root:"; the longest reason ends before column 53
 
+void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
+
 void DrawPanel(const MethodLayout& layout, float precision, int speed) {
     toolkit::CellText(layout.titleAt, plot::PanelLabelColour, layout.title);
     toolkit::CellText(FormulaAt, plot::PanelFormulaColour, expr::FormulaText);
     toolkit::CellText(PrecisionLabelAt, plot::PanelLabelColour, "Prec: ");
-    ShowReal(PrecisionAt, precision, PrecisionWidth);
-    for (int i = 0; i < layout.labelCount; ++i) {
-        toolkit::CellText(layout.labels[i].at, plot::PanelLabelColour, layout.labels[i].text);
-    }
+    plot::CellReal(PrecisionAt, precision);
+    plot::DrawPanelLabels(layout.labels);
     ShowCount(layout.speedAt, speed);
 }
 } // namespace
@@ -73,16 +74,29 @@ bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float
                              [&] { DrawPanel(layout, precision, run.speed); });
 }
 
-void ShowReal(Cell at, float value, int width) {
-    plot::CellValue(at, toolkit::FormatReal(value, width, -1));
+bool OpenMethod(const MethodLayout& layout, float xLow, float xHigh, float precision,
+                MethodRun& run, float& fLow, float& fHigh) {
+    return EvaluateAt(run, xLow, fLow) && EvaluateAt(run, xHigh, fHigh) &&
+           OpenMethodScreen(layout, xLow, xHigh, precision, run);
 }
 
-void ShowCount(Cell at, int n) { plot::CellValue(at, toolkit::FormatInt(n, 0)); }
-
-bool PauseAborted(MethodRun& run) {
-    toolkit::StepPause(62, 24, 1, 25, run.speed, run.abort);
-    return run.abort;
+void ShowStep(const MethodLayout& layout, std::initializer_list<float> values,
+              const MethodRun& run) {
+    assert(values.size() == layout.values.size());
+    const ValueCell* cell = layout.values.data();
+    for (const float value : values) {
+        plot::CellReal(*cell++, value);
+    }
+    ShowCount(layout.iterationAt, run.counter);
+    ShowCount(layout.speedAt, run.speed);
 }
+
+void MarkDrop(float x, float fx) {
+    plot::MarkPoint(x, fx);
+    plot::DrawWorldLine(x, 0, x, fx, LineStyle::Dashed);
+}
+
+bool PauseAborted(MethodRun& run) { return plot::PanelStepPause(run.speed, run.abort); }
 
 void ShowRootFound(const MethodRun& run, float estimate, int decimals, float tested) {
     // A run that stopped before its first step still has the plot's clipping viewport.

@@ -3,6 +3,8 @@
 // end prompt. Panel positions are graphics text cells (column, row from 0).
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "platform/machine.h"
@@ -13,6 +15,7 @@ namespace topics::roots {
 
 using platform::LineStyle;
 using plot::PanelLabel;
+using plot::ValueCell;
 using toolkit::Cell;
 
 // What differs between the methods' screens; the formula (56, 2) and the precision (56, 4)
@@ -21,8 +24,9 @@ struct MethodLayout {
     std::string_view title;
     Cell titleAt;    // on the panel
     int samplingRow; // of the title while F is sampled; the formula goes 3 rows lower
-    const PanelLabel* labels;
-    int labelCount;
+    std::span<const PanelLabel> labels;
+    std::span<const ValueCell> values; // in the order the method's step gives them
+    Cell iterationAt;
     Cell speedAt;
 };
 
@@ -47,10 +51,18 @@ bool EvaluateAt(MethodRun& run, float x, float& fx, int messageRow = 25);
 // the curve. False when the sampling failed (it has shown its own message).
 bool OpenMethodScreen(const MethodLayout& layout, float xLow, float xHigh, float precision,
                       const MethodRun& run);
+// The opening of a method that starts from the two ends: F at xLow and xHigh (EvaluateAt),
+// then OpenMethodScreen. False when either failed.
+bool OpenMethod(const MethodLayout& layout, float xLow, float xHigh, float precision,
+                MethodRun& run, float& fLow, float& fHigh);
 
-// Panel values (plot::CellValue): scientific form in width characters, or a plain count.
-void ShowReal(Cell at, float value, int width);
-void ShowCount(Cell at, int n);
+// After a step: its values in the cells of layout.values, then the iteration count and the
+// speed.
+void ShowStep(const MethodLayout& layout, std::initializer_list<float> values,
+              const MethodRun& run);
+
+// The point (x, fx) marked on the curve, then the dashed drop to it from the axis.
+void MarkDrop(float x, float fx);
 
 // The pause after a step; true when the user aborted.
 bool PauseAborted(MethodRun& run);

@@ -1,7 +1,6 @@
 // Newton-Raphson without a derivative formula: the slope comes from a difference quotient
 // with a probe point on the same side of the root, and each step draws the tangent it took.
 #include <cmath>
-#include <iterator>
 
 #include "platform/extended.h"
 #include "platform/graph.h"
@@ -28,11 +27,14 @@ constexpr PanelLabel NewtonLabels[] = {
     {{60, 20}, "Abort Esc"},
 };
 
+constexpr ValueCell NewtonValues[] = {{{60, 6}, 15}, {{60, 7}, 15}, {{60, 8}, 15}, {{61, 10}, 14}};
+
 constexpr MethodLayout NewtonLayout = {.title = "NEWTON RAPHSON",
                                        .titleAt = {56, 1},
                                        .samplingRow = 8,
                                        .labels = NewtonLabels,
-                                       .labelCount = std::size(NewtonLabels),
+                                       .values = NewtonValues,
+                                       .iterationAt = {67, 12},
                                        .speedAt = {71, 17}};
 
 float StepLength(float x, float farEnd) {
@@ -107,14 +109,8 @@ float NewtonRaphson(float xLow, float xHigh, float precision) {
         if (PauseAborted(run)) {
             return EndMethod(x);
         }
-        ShowReal({60, 6}, previous, 15);
-        ShowReal({60, 7}, probe, 15);
-        ShowReal({60, 8}, x, 15);
-        ShowReal({61, 10}, fx, 14);
-        ShowCount({67, 12}, run.counter);
-        ShowCount(NewtonLayout.speedAt, run.speed);
-        plot::MarkPoint(previous, fx);
-        plot::DrawWorldLine(previous, 0, previous, fx, LineStyle::Dashed);
+        ShowStep(NewtonLayout, {previous, probe, x, fx}, run);
+        MarkDrop(previous, fx);
         plot::DrawWorldLine(previous, fx, x, 0, LineStyle::Centre);
     }
 

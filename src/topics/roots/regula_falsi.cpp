@@ -1,7 +1,6 @@
 // Regula falsi: the chord of the bracket cuts the axis at the next point, which replaces the
 // end whose value has its sign; each step draws the chord and the drop to the curve.
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 #include "platform/extended.h"
@@ -25,11 +24,15 @@ constexpr PanelLabel RegulaFalsiLabels[] = {
     {{60, 18}, "Abort Esc"},
 };
 
+constexpr ValueCell RegulaFalsiValues[] = {
+    {{63, 6}, 13}, {{63, 7}, 13}, {{62, 8}, 13}, {{60, 9}, 15}};
+
 constexpr MethodLayout RegulaFalsiLayout = {.title = "REGULA FALSI",
                                             .titleAt = {60, 1},
                                             .samplingRow = 10,
                                             .labels = RegulaFalsiLabels,
-                                            .labelCount = std::size(RegulaFalsiLabels),
+                                            .values = RegulaFalsiValues,
+                                            .iterationAt = {67, 10},
                                             .speedAt = {71, 15}};
 
 // Distance from a to where the chord from (a, fa) to (b, fb) crosses the axis, formed in
@@ -44,19 +47,16 @@ float AxisOffset(float a, float fa, float b, float fb) {
 } // namespace
 
 float RegulaFalsi(float xLow, float xHigh, float precision) {
-    float a = xLow;
-    float b = xHigh;
+    MethodRun run;
     float fa = 0;
     float fb = 0;
-    MethodRun run;
-    if (!EvaluateAt(run, a, fa) || !EvaluateAt(run, b, fb)) {
+    if (!OpenMethod(RegulaFalsiLayout, xLow, xHigh, precision, run, fa, fb)) {
         return EndMethod(xHigh);
     }
+    float a = xLow;
+    float b = xHigh;
     const float direction = toolkit::Slope(xLow, fa, xHigh, fb);
     float next = xHigh;
-    if (!OpenMethodScreen(RegulaFalsiLayout, xLow, xHigh, precision, run)) {
-        return EndMethod(next);
-    }
     plot::MarkPoint(a, fa);
     plot::MarkPoint(b, fb);
 
@@ -74,12 +74,7 @@ float RegulaFalsi(float xLow, float xHigh, float precision) {
         if (!EvaluateAt(run, next, fNext) || PauseAborted(run)) {
             return EndMethod(next);
         }
-        ShowReal({63, 6}, a, 13);
-        ShowReal({63, 7}, b, 13);
-        ShowReal({62, 8}, next, 13);
-        ShowReal({60, 9}, change, 15);
-        ShowCount({67, 10}, run.counter);
-        ShowCount(RegulaFalsiLayout.speedAt, run.speed);
+        ShowStep(RegulaFalsiLayout, {a, b, next, change}, run);
         run.going = previous != next && fNext != 0;
         // The chord and the drop are drawn in the colour the panel values leave.
         plot::DrawWorldLine(a, fa, b, fb, LineStyle::Centre);

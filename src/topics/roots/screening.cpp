@@ -9,22 +9,30 @@
 
 namespace topics::roots {
 
+namespace {
+// F(x) into fx; on an error its code and x go into result, and false.
+bool Sample(float x, float& fx, Screening& result) {
+    expr::EvaluateExpression(x, 0, fx, result.err);
+    if (result.err != 0) {
+        result.errX = x;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 Screening ScreenFunction(float xLow, float xHigh) {
     Screening result;
     const float h =
         static_cast<float>((static_cast<platform::Extended>(xHigh) - xLow) / (ScreenPoints - 1));
     float x0 = xLow;
     float f0 = 0;
-    expr::EvaluateExpression(x0, 0, f0, result.err);
-    if (result.err != 0) {
-        result.errX = x0;
+    if (!Sample(x0, f0, result)) {
         return result;
     }
     float x1 = xLow + h;
     float f1 = 0;
-    expr::EvaluateExpression(x1, 0, f1, result.err);
-    if (result.err != 0) {
-        result.errX = x1;
+    if (!Sample(x1, f1, result)) {
         return result;
     }
     bool up = f1 > f0;
@@ -36,9 +44,7 @@ Screening ScreenFunction(float xLow, float xHigh) {
         x0 = x1;
         f0 = f1;
         x1 = x1 + h;
-        expr::EvaluateExpression(x1, 0, f1, result.err);
-        if (result.err != 0) {
-            result.errX = x1;
+        if (!Sample(x1, f1, result)) {
             return result;
         }
         up = up && f1 > f0;

@@ -4,10 +4,9 @@
 #include <cstdint>
 
 #include "expr/expr.h"
-#include "platform/colours.h"
 #include "plot/plot.h"
+#include "toolkit/form_visit.h"
 #include "toolkit/metrics.h"
-#include "toolkit/prompts.h"
 #include "topics/roots/actions.h"
 #include "topics/roots/form.h"
 
@@ -21,21 +20,14 @@ void RunRootFinding() {
     plot::SampleCount = static_cast<std::int16_t>(toolkit::PlotWidth);
     DrawRootForm();
     WriteEntryTexts(input);
-    for (;;) {
-        if (!EditRootForm(input)) {
-            return;
-        }
-        if (!ValidateRootInput(input)) {
-            // From column 52 the prompt ends in column 79: further right it would scroll.
-            toolkit::WaitAnyKey(52, 25, platform::colours::Black, platform::colours::Yellow,
-                                "Press any key to continue...");
-            continue;
-        }
-        Plotted = false;
-        if (RunActionLoop(input) == toolkit::ActionEnd::Leave) {
-            return;
-        }
-    }
+    // From column 52 the prompt ends in column 79: further right it would scroll.
+    toolkit::RunFormVisit([&input] { return EditRootForm(input); },
+                          [&input] { return ValidateRootInput(input); },
+                          {52, "Press any key to continue..."},
+                          [&input] {
+                              Plotted = false;
+                              return RunActionLoop(input);
+                          });
 }
 
 } // namespace topics::roots

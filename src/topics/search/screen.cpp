@@ -35,10 +35,8 @@ constexpr int RowOf(int slot) { return slot + 5; }
 
 // Clears the box of count cells from (col, row) through a clipping viewport.
 void ClearCells(int col, int row, int count) {
-    graph::SetViewport(col * CharWidth, row * CharHeight, (col + count) * CharWidth - 1,
-                       (row + 1) * CharHeight - 1, true);
-    graph::ClearViewport();
-    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), true);
+    toolkit::ClearGraphBox(col * CharWidth, row * CharHeight, (col + count) * CharWidth - 1,
+                           (row + 1) * CharHeight - 1, true);
 }
 } // namespace
 
@@ -52,10 +50,8 @@ void DrawWordList(const SearchSession& session, int top, int bottom) {
 }
 
 void ClearWordList() {
-    graph::SetViewport(1, RowOf(1) * CharHeight, ListRightCol * CharWidth - 1,
-                       (RowOf(WordCount) + 1) * CharHeight, true);
-    graph::ClearViewport();
-    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), true);
+    toolkit::ClearGraphBox(1, RowOf(1) * CharHeight, ListRightCol * CharWidth - 1,
+                           (RowOf(WordCount) + 1) * CharHeight, true);
 }
 
 void ShowPointerArrows(int slot) {

@@ -2,9 +2,7 @@
 // the approximation exp(N) * partial sum beside the library's exp(Z).
 #include <string>
 
-#include "platform/colours.h"
 #include "toolkit/format.h"
-#include "toolkit/screen.h"
 #include "topics/series/maths.h"
 #include "topics/series/series.h"
 #include "topics/series/table.h"
@@ -12,17 +10,9 @@
 namespace topics::series {
 
 namespace {
-namespace colours = platform::colours;
 constexpr float ExpLimit = 89.0f;
 
-bool CheckExp(float z) {
-    if (z >= -ExpLimit && z <= ExpLimit) {
-        return true;
-    }
-    toolkit::ShowMessage(1, 9, colours::Black, colours::LightRed, 0,
-                         "Argument for Exp causes overflow/underflow");
-    return false;
-}
+bool ExpFits(float z) { return z >= -ExpLimit && z <= ExpLimit; }
 
 void DrawExpFrame(float z, const ExpReduction& r) {
     const std::string n = toolkit::FormatInt(r.n, 4);
@@ -41,7 +31,7 @@ void DrawExpFrame(float z, const ExpReduction& r) {
     WriteValue(20, 22, Scientific18(LibraryExp(z)));
 }
 
-void ShowExpTerm(const ExpTerms& s) {
+void ShowExpTerm(const ExpReduction&, const ExpTerms& s) {
     if (s.i == 1) {
         WriteLabel(20, 17, "1");
     } else {
@@ -53,16 +43,20 @@ void ShowExpTerm(const ExpTerms& s) {
     WriteValue(20, 21, Scientific18(s.approximation));
 }
 
-void CalculateExp(float z, int termCount) {
-    const ExpReduction r = ReduceExp(z);
-    DrawSeriesTable();
-    DrawExpFrame(z, r);
-    RunSeries(r, termCount, AddExpTerm, ShowExpTerm);
-}
+constexpr SeriesSteps<ExpReduction, ExpTerms> ExpSteps = {ReduceExp, DrawExpFrame, AddExpTerm,
+                                                          ShowExpTerm};
+
+void CalculateExp(float z, int termCount) { RunSeries(ExpSteps, z, termCount); }
 
 // The last calculation stays on the screen until the next one.
 constexpr FunctionScreen ExpScreen = {
-    ExpKind, "E X P O N E N T I A L", false, CheckExp, CalculateExp,
+    .kind = ExpKind,
+    .title = "E X P O N E N T I A L",
+    .redrawEveryPass = false,
+    .argumentFits = ExpFits,
+    .refusalCol = 1,
+    .refusal = "Argument for Exp causes overflow/underflow",
+    .calculate = CalculateExp,
 };
 } // namespace
 

@@ -22,14 +22,7 @@ void DrawSeriesHeader(std::string_view title) {
     toolkit::ClearScreenBlack();
     toolkit::DrawFrame(SolidFrame, 5, 1, 74, 5, colours::LightGreen);
     toolkit::WriteCentred(3, title);
-    for (const toolkit::FormText& label : Labels) {
-        toolkit::WriteAt(label.col, label.row, colours::Black, toolkit::FormLabelColour,
-                         label.text);
-    }
-    for (const toolkit::FormText& bracket : Brackets) {
-        toolkit::WriteAt(bracket.col, bracket.row, colours::Black, toolkit::FormBracketColour,
-                         bracket.text);
-    }
+    toolkit::WriteFormTexts(Labels, Brackets);
 }
 
 void ShowInputKeys() {

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "platform/colours.h"
-#include "platform/system.h"
 #include "toolkit/editor.h"
 #include "toolkit/form_fields.h"
 #include "toolkit/screen.h"
@@ -35,8 +34,7 @@ bool ConvertField(const toolkit::FormField& f, int field, SeriesInput& input) {
     if (field == ArgumentField) {
         return toolkit::AcceptSingle(f, input.Argument, 8, 9, "Invalid Input");
     }
-    input.TermCount = static_cast<int>(platform::TextToInt(*f.text).value_or(0));
-    return true; // three digits always convert
+    return toolkit::AcceptCount(f, input.TermCount);
 }
 
 // The texts in black on light grey, each filling its field.

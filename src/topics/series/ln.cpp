@@ -2,9 +2,7 @@
 // approximation partial sum + E * Ln(10) beside the library's ln(Z).
 #include <string>
 
-#include "platform/colours.h"
 #include "toolkit/format.h"
-#include "toolkit/screen.h"
 #include "topics/series/maths.h"
 #include "topics/series/series.h"
 #include "topics/series/table.h"
@@ -12,15 +10,8 @@
 namespace topics::series {
 
 namespace {
-namespace colours = platform::colours;
 
-bool CheckLn(float z) {
-    if (z > 0) {
-        return true;
-    }
-    toolkit::ShowMessage(8, 9, colours::Black, colours::LightRed, 0, "Argument for Ln must be > 0");
-    return false;
-}
+bool LnFits(float z) { return z > 0; }
 
 void DrawLnFrame(float z, const LnReduction& r) {
     const std::string e = toolkit::FormatInt(r.e, 0);
@@ -38,7 +29,7 @@ void DrawLnFrame(float z, const LnReduction& r) {
     WriteValue(20, 22, Scientific18(LibraryLn(z)));
 }
 
-void ShowLnTerm(const LnTerms& s) {
+void ShowLnTerm(const LnReduction&, const LnTerms& s) {
     const std::string i = toolkit::FormatInt(s.i, 0);
     WriteLabel(17, 17, (s.sign < 0 ? "-X^" : " X^") + i + "/" + i);
     WriteValue(3, 19,
@@ -47,17 +38,21 @@ void ShowLnTerm(const LnTerms& s) {
     WriteValue(20, 21, Scientific18(s.approximation));
 }
 
-void CalculateLn(float z, int termCount) {
-    const LnReduction r = ReduceLn(z);
-    DrawSeriesTable();
-    DrawLnFrame(z, r);
-    RunSeries(r, termCount, AddLnTerm, ShowLnTerm);
-}
+constexpr SeriesSteps<LnReduction, LnTerms> LnSteps = {ReduceLn, DrawLnFrame, AddLnTerm,
+                                                       ShowLnTerm};
+
+void CalculateLn(float z, int termCount) { RunSeries(LnSteps, z, termCount); }
 
 // The Ln screen redraws its header on every pass of the action loop, wiping the last
 // calculation once its closing key is pressed.
 constexpr FunctionScreen LnScreen = {
-    LnKind, "N A T U R A L   L O G A R I T H M", true, CheckLn, CalculateLn,
+    .kind = LnKind,
+    .title = "N A T U R A L   L O G A R I T H M",
+    .redrawEveryPass = true,
+    .argumentFits = LnFits,
+    .refusalCol = 8,
+    .refusal = "Argument for Ln must be > 0",
+    .calculate = CalculateLn,
 };
 } // namespace
 

@@ -23,13 +23,15 @@ constexpr int SinKind = 3;
 constexpr int CosKind = 4;
 
 // One function screen: its title, whether its action loop redraws the header on every pass
-// (wiping the last calculation), its argument check (which shows its own message on row 9
-// and returns false when it refuses), and its calculation (reduction, display, terms).
+// (wiping the last calculation), the range its argument must lie in with the refusal shown
+// on row 9 from refusalCol when it does not, and its calculation (reduction, display, terms).
 struct FunctionScreen {
     int kind;
     std::string_view title;
     bool redrawEveryPass;
-    bool (*checkArgument)(float z);
+    bool (*argumentFits)(float z);
+    int refusalCol;
+    std::string_view refusal;
     void (*calculate)(float z, int termCount);
 };
 

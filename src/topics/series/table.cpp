@@ -1,10 +1,13 @@
 // The part of a calculation's display the four functions share, and the pacing of its terms:
 // the speed digit, the pause with its prompts on row 25, the closing prompt.
+#include <iterator>
 #include <string>
 
 #include "platform/colours.h"
 #include "toolkit/format.h"
+#include "toolkit/key_bar.h"
 #include "toolkit/pacing.h"
+#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/series/table.h"
 
@@ -35,11 +38,14 @@ void DrawSeriesTable() {
     toolkit::PutCharAttr(80, HeadingRow, FrameColour, RightTee);
     toolkit::WriteAt(3, 22, colours::Black, colours::LightMagenta, "Library's :");
 
-    toolkit::WriteAt(1, 25, colours::Black, colours::Yellow, "Esc");
-    toolkit::WriteAt(5, 25, colours::Black, colours::Magenta, "Abort");
-    toolkit::WriteAt(12, 25, colours::Black, colours::Yellow, "(0..9,+/-)");
-    toolkit::WriteAt(23, 25, colours::Black, colours::Magenta, "Select Speed");
-    toolkit::WriteAt(37, 25, colours::Black, colours::Yellow, "Current Speed is : 5");
+    static const toolkit::KeyHelp speedKeys[] = {
+        {1, "Esc", colours::Yellow},
+        {5, "Abort", colours::Magenta},
+        {12, "(0..9,+/-)", colours::Yellow},
+        {23, "Select Speed", colours::Magenta},
+        {37, "Current Speed is : 5", colours::Yellow},
+    };
+    toolkit::DrawKeyBar(speedKeys, static_cast<int>(std::size(speedKeys)));
 }
 
 void WriteSpeed(int speed) {
@@ -54,9 +60,7 @@ bool PauseAborted(int& speed, bool& abort) {
 void FinishCalculation() {
     toolkit::ClearLineFrom(1, 25);
     toolkit::WriteAt(1, 25, colours::Black, colours::Yellow, "Press any key to return...");
-    bool extended = false;
-    int code = 0;
-    toolkit::ReadKeyEx(extended, code);
+    toolkit::TakeKey();
 }
 
 void WriteLabel(int col, int row, std::string_view text) {

@@ -32,18 +32,29 @@ bool PauseAborted(int& speed, bool& abort);
 // After the last term: the return prompt on row 25 and one key.
 void FinishCalculation();
 
-// The terms 1..termCount of the series of reduction r: each added with add, shown with
-// show(terms), then the speed digit and the pause, until the last one or an abort; then the
-// closing prompt unless aborted.
-template <typename Reduction, typename Terms, typename Show>
-void RunSeries(const Reduction& r, int termCount, void (*add)(const Reduction&, Terms&),
-               Show show) {
+// The steps of a function's calculation: the reduction of its argument, the function's own
+// lines above the terms, the recurrence that adds a term, and the display of the terms so far.
+template <typename Reduction, typename Terms> struct SeriesSteps {
+    Reduction (*reduce)(float z);
+    void (*drawFrame)(float z, const Reduction& r);
+    void (*add)(const Reduction& r, Terms& terms);
+    void (*show)(const Reduction& r, const Terms& terms);
+};
+
+// The calculation for argument z: the reduction r, the table and the function's frame, then
+// the terms 1..termCount, each added, shown, then the speed digit and the pause, until the
+// last one or an abort; then the closing prompt unless aborted.
+template <typename Reduction, typename Terms>
+void RunSeries(const SeriesSteps<Reduction, Terms>& steps, float z, int termCount) {
+    const Reduction r = steps.reduce(z);
+    DrawSeriesTable();
+    steps.drawFrame(z, r);
     Terms terms;
     int speed = toolkit::InitialStepSpeed;
     bool abort = false;
     for (int i = 1; i <= termCount; ++i) {
-        add(r, terms);
-        show(terms);
+        steps.add(r, terms);
+        steps.show(r, terms);
         WriteSpeed(speed);
         if (PauseAborted(speed, abort)) {
             break;

@@ -2,8 +2,8 @@
 // topic runs, and the procedure of a function screen, whose input lives for one visit.
 #include "platform/colours.h"
 #include "platform/console.h"
+#include "toolkit/form_visit.h"
 #include "toolkit/menu.h"
-#include "toolkit/prompts.h"
 #include "toolkit/screen.h"
 #include "topics/series/actions.h"
 #include "topics/series/form.h"
@@ -29,6 +29,12 @@ void FillSeriesMenu(toolkit::MenuTable& menu) {
 }
 
 void (*const Actions[ExitItem - 1])() = {RunLnSeries, RunExpSeries, RunSinSeries, RunCosSeries};
+
+void DrawMenuScreen() {
+    toolkit::ClearScreenBlack();
+    toolkit::DrawFrame(SolidFrame, 6, 1, 74, 5, colours::LightGreen);
+    toolkit::WriteCentred(3, "Power Series For Functions Approximations");
+}
 } // namespace
 
 void RunSeriesConvergence() {
@@ -36,36 +42,17 @@ void RunSeriesConvergence() {
     toolkit::MenuTable menu;
     FillSeriesMenu(menu);
     int current = 1;
-    for (;;) {
-        toolkit::ClearScreenBlack();
-        toolkit::DrawFrame(SolidFrame, 6, 1, 74, 5, colours::LightGreen);
-        toolkit::WriteCentred(3, "Power Series For Functions Approximations");
-        toolkit::DrawMenu(menu, ExitItem, current);
-        current = toolkit::RunMenu(menu, ExitItem, current);
-        if (current == ExitItem) {
-            break;
-        }
-        Actions[current - 1]();
-    }
+    toolkit::RunMenuLoop(menu, Actions, current, DrawMenuScreen);
     toolkit::ClearScreenBlack();
 }
 
 void RunFunctionScreen(const FunctionScreen& screen) {
     SeriesInput input;
     DrawSeriesHeader(screen.title);
-    for (;;) {
-        if (!EditSeriesInput(screen, input)) {
-            return;
-        }
-        if (!ValidateSeriesInput(screen, input)) {
-            toolkit::WaitAnyKey(1, 25, colours::Black, colours::Yellow,
-                                "Press any key to continue...");
-            continue;
-        }
-        if (RunActionLoop(screen, input) == toolkit::ActionEnd::Leave) {
-            return;
-        }
-    }
+    toolkit::RunFormVisit([&] { return EditSeriesInput(screen, input); },
+                          [&] { return ValidateSeriesInput(screen, input); },
+                          {1, "Press any key to continue..."},
+                          [&] { return RunActionLoop(screen, input); });
 }
 
 } // namespace topics::series

@@ -2,9 +2,7 @@
 // the sine or the cosine series of the reduced argument with the sign the reduction gives.
 #include <string>
 
-#include "platform/colours.h"
 #include "toolkit/format.h"
-#include "toolkit/screen.h"
 #include "topics/series/maths.h"
 #include "topics/series/series.h"
 #include "topics/series/table.h"
@@ -12,27 +10,18 @@
 namespace topics::series {
 
 namespace {
-namespace colours = platform::colours;
 // N must fit in 16 bits.
 constexpr float TrigLimit = 100000.0f;
 
 struct TrigFunction {
     std::string_view name; // "Sin" or "Cos"
-    TrigReduction (*reduce)(float z);
     float (*library)(float z);
 };
 
-constexpr TrigFunction Sine = {"Sin", ReduceSin, LibrarySin};
-constexpr TrigFunction Cosine = {"Cos", ReduceCos, LibraryCos};
+constexpr TrigFunction Sine = {"Sin", LibrarySin};
+constexpr TrigFunction Cosine = {"Cos", LibraryCos};
 
-bool CheckTrig(float z) {
-    if (z >= -TrigLimit && z <= TrigLimit) {
-        return true;
-    }
-    toolkit::ShowMessage(8, 9, colours::Black, colours::LightRed, 0,
-                         "Argument to large to evaluate");
-    return false;
-}
+bool TrigFits(float z) { return z >= -TrigLimit && z <= TrigLimit; }
 
 void DrawTrigFrame(const TrigFunction& fn, float z, const TrigReduction& r) {
     const std::string name(fn.name);
@@ -63,19 +52,37 @@ void ShowTrigTerm(const TrigReduction& r, const TrigTerms& s) {
     WriteValue(20, 21, Fixed(s.approximation, 14, 11));
 }
 
-void CalculateTrig(const TrigFunction& fn, float z, int termCount) {
-    const TrigReduction r = fn.reduce(z);
-    DrawSeriesTable();
-    DrawTrigFrame(fn, z, r);
-    RunSeries(r, termCount, AddTrigTerm, [&r](const TrigTerms& s) { ShowTrigTerm(r, s); });
-}
+void DrawSinFrame(float z, const TrigReduction& r) { DrawTrigFrame(Sine, z, r); }
+void DrawCosFrame(float z, const TrigReduction& r) { DrawTrigFrame(Cosine, z, r); }
 
-void CalculateSin(float z, int termCount) { CalculateTrig(Sine, z, termCount); }
-void CalculateCos(float z, int termCount) { CalculateTrig(Cosine, z, termCount); }
+constexpr SeriesSteps<TrigReduction, TrigTerms> SinSteps = {ReduceSin, DrawSinFrame, AddTrigTerm,
+                                                            ShowTrigTerm};
+constexpr SeriesSteps<TrigReduction, TrigTerms> CosSteps = {ReduceCos, DrawCosFrame, AddTrigTerm,
+                                                            ShowTrigTerm};
+
+void CalculateSin(float z, int termCount) { RunSeries(SinSteps, z, termCount); }
+void CalculateCos(float z, int termCount) { RunSeries(CosSteps, z, termCount); }
 
 // Both keep the last calculation on the screen until the next one.
-constexpr FunctionScreen SinScreen = {SinKind, "S I N E", false, CheckTrig, CalculateSin};
-constexpr FunctionScreen CosScreen = {CosKind, "C O S I N E", false, CheckTrig, CalculateCos};
+constexpr std::string_view TrigRefusal = "Argument to large to evaluate";
+constexpr FunctionScreen SinScreen = {
+    .kind = SinKind,
+    .title = "S I N E",
+    .redrawEveryPass = false,
+    .argumentFits = TrigFits,
+    .refusalCol = 8,
+    .refusal = TrigRefusal,
+    .calculate = CalculateSin,
+};
+constexpr FunctionScreen CosScreen = {
+    .kind = CosKind,
+    .title = "C O S I N E",
+    .redrawEveryPass = false,
+    .argumentFits = TrigFits,
+    .refusalCol = 8,
+    .refusal = TrigRefusal,
+    .calculate = CalculateCos,
+};
 } // namespace
 
 void RunSinSeries() { RunFunctionScreen(SinScreen); }

@@ -8,54 +8,47 @@ namespace topics::sorting {
 namespace {
 constexpr int MaxShakerRounds = 16; // never reached on sixteen values
 
-// A pass of the shaker; `slot` is where the last exchange was, 0 when there was none.
+// A pass of pair steps; `slot` is where the last exchange was, 0 when there was none.
 struct Pass {
     bool stop = false;
     int slot = 0;
 };
 
-Pass ShakerForwardPass(SortSession& session, int lo, int hi) {
+// Pair steps from slot `from` to slot `to` by step (+1 or -1): going forward each on (s, s + 1),
+// going backward each on (s - 1, s); the pass's slot is the last s whose pair was exchanged.
+Pass PairPass(SortSession& session, int from, int to, int step, PairVariant variant) {
     Pass pass;
-    for (int i = lo; i <= hi; ++i) {
-        const PairResult step = PairStep(session, i, i + 1, PairVariant::ShakerForward);
-        if (step.stop) {
+    for (int s = from; step > 0 ? s <= to : s >= to; s += step) {
+        const PairResult result =
+            step > 0 ? PairStep(session, s, s + 1, variant) : PairStep(session, s - 1, s, variant);
+        if (result.stop) {
             pass.stop = true;
             return pass;
         }
-        if (step.exchanged) {
-            pass.slot = i;
+        if (result.exchanged) {
+            pass.slot = s;
         }
     }
     return pass;
 }
 
+Pass ShakerForwardPass(SortSession& session, int lo, int hi) {
+    return PairPass(session, lo, hi, 1, PairVariant::ShakerForward);
+}
+
 Pass ShakerBackwardPass(SortSession& session, int lo, int hi) {
-    Pass pass;
-    for (int k = hi; k >= lo; --k) {
-        const PairResult step = PairStep(session, k - 1, k, PairVariant::ShakerBackward);
-        if (step.stop) {
-            pass.stop = true;
-            return pass;
-        }
-        if (step.exchanged) {
-            pass.slot = k;
-        }
-    }
-    return pass;
+    return PairPass(session, hi, lo, -1, PairVariant::ShakerBackward);
 }
 } // namespace
 
 bool BubbleSortDemo(SortSession& session) {
     bool exchanged = true;
     for (int last = SlotCount; exchanged && last >= 2; --last) {
-        exchanged = false;
-        for (int i = 1; i < last; ++i) {
-            const PairResult step = PairStep(session, i, i + 1, PairVariant::Bubble);
-            if (step.stop) {
-                return false;
-            }
-            exchanged = exchanged || step.exchanged;
+        const Pass pass = PairPass(session, 1, last - 1, 1, PairVariant::Bubble);
+        if (pass.stop) {
+            return false;
         }
+        exchanged = pass.slot != 0;
     }
     return true;
 }
@@ -86,20 +79,13 @@ bool CocktailShakerDemo(SortSession& session) {
 
 bool ImprovedBubbleSortDemo(SortSession& session) {
     int bound = SlotCount - 1;
-    int last = 0;
     do {
-        last = 0;
-        for (int i = 1; i <= bound; ++i) {
-            const PairResult step = PairStep(session, i, i + 1, PairVariant::ImprovedBubble);
-            if (step.stop) {
-                return false;
-            }
-            if (step.exchanged) {
-                last = i;
-            }
+        const Pass pass = PairPass(session, 1, bound, 1, PairVariant::ImprovedBubble);
+        if (pass.stop) {
+            return false;
         }
-        bound = last;
-    } while (last != 0);
+        bound = pass.slot;
+    } while (bound != 0);
     return true;
 }
 

@@ -1,5 +1,7 @@
 // The frame every method runs in: the input, the sort screen, the animation, and after a
 // completed run a closing pause and the cost table.
+#include <cassert>
+
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "topics/sorting/costs.h"
@@ -13,27 +15,28 @@ namespace topics::sorting {
 namespace {
 constexpr int ImprovedSelectionClosingMs = 1500;
 constexpr int ClosingPauses = 5;
+
+using Demo = bool (*)(SortSession& session);
+// Methods 1..MethodCount in the order of Method.
+constexpr Demo MethodDemos[MethodCount] = {
+    SelectionSortDemo,      ImprovedSelectionSortDemo,
+    InsertionSortDemo,      BubbleSortDemo,
+    CocktailShakerDemo,     ShellSortDemo,
+    ImprovedBubbleSortDemo, QuickSortDemo,
+};
+static_assert(MethodDemos[SelectionSort - 1] == SelectionSortDemo &&
+              MethodDemos[ImprovedSelectionSort - 1] == ImprovedSelectionSortDemo &&
+              MethodDemos[InsertionSort - 1] == InsertionSortDemo &&
+              MethodDemos[BubbleSort - 1] == BubbleSortDemo &&
+              MethodDemos[CocktailShaker - 1] == CocktailShakerDemo &&
+              MethodDemos[ShellSort - 1] == ShellSortDemo &&
+              MethodDemos[ImprovedBubbleSort - 1] == ImprovedBubbleSortDemo &&
+              MethodDemos[QuickSort - 1] == QuickSortDemo);
 } // namespace
 
 bool RunMethodBody(SortSession& session, int method) {
-    switch (method) {
-    case SelectionSort:
-        return SelectionSortDemo(session);
-    case ImprovedSelectionSort:
-        return ImprovedSelectionSortDemo(session);
-    case InsertionSort:
-        return InsertionSortDemo(session);
-    case BubbleSort:
-        return BubbleSortDemo(session);
-    case CocktailShaker:
-        return CocktailShakerDemo(session);
-    case ShellSort:
-        return ShellSortDemo(session);
-    case ImprovedBubbleSort:
-        return ImprovedBubbleSortDemo(session);
-    default:
-        return QuickSortDemo(session);
-    }
+    assert(method >= 1 && method <= MethodCount);
+    return MethodDemos[method - 1](session);
 }
 
 void RunSortMethod(SortSession& session, int method) {

@@ -2,6 +2,7 @@
 // the pivot, is partitioned by two cursors that exchange and scan towards each other, and the
 // two parts are sorted in turn. The label "PIVOT" follows the pivot element beside the bars.
 #include "platform/graph.h"
+#include "toolkit/screen.h"
 #include "topics/sorting/methods.h"
 #include "topics/sorting/steps.h"
 
@@ -23,9 +24,7 @@ void ShowPivotLabel(QuickRun& run, int slot) {
     namespace graph = platform::graph;
     Record(run.session, ScreenStep::PivotLabel, slot);
     const int oldTop = SlotTop(run.session, run.labelSlot);
-    graph::SetViewport(LabelLeft, oldTop, LabelRight, oldTop + run.session.barHeight, true);
-    graph::ClearViewport();
-    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
+    toolkit::ClearGraphBox(LabelLeft, oldTop, LabelRight, oldTop + run.session.barHeight);
     graph::DrawText(LabelLeft, SlotTop(run.session, slot), "PIVOT");
     run.labelSlot = slot;
 }
@@ -77,8 +76,7 @@ bool ExchangeCursors(QuickRun& run, int i, int j) {
     ShowPivotLabel(run, run.pivotSlot);
     Wait(session, 2);
     ++session.Swaps;
-    Counters(session);
-    return !Poll(session);
+    return !CountAndPoll(session);
 }
 
 // Moves the cursor at slot one step at a time by `direction` while `goOn` holds for the value
@@ -95,8 +93,7 @@ bool Scan(QuickRun& run, int& cursor, int direction, const int& other, GoOn goOn
         Wait(session, 2);
         Unhighlight(session, cursor);
         ++session.Compares;
-        Counters(session);
-        if (Poll(session)) {
+        if (CountAndPoll(session)) {
             return false;
         }
     }

@@ -22,6 +22,15 @@ void Exchange(SortSession& session, int from, std::int16_t found, int to) {
     Highlight(session, to);
 }
 
+// The scan of the unsorted part, slots first..last highlighted under message; false when a
+// poll saw F1.
+bool ShowUnsorted(SortSession& session, std::string_view message, int first, int last) {
+    Message(session, 1, message);
+    HighlightRange(session, first, last);
+    Wait(session, 1);
+    return !Poll(session);
+}
+
 // How a method announces the value it found and where it goes.
 struct Placing {
     std::string_view found; // "THIS IS THE SMALLEST ELEMENT", at column 1
@@ -67,10 +76,8 @@ bool Place(SortSession& session, const Placing& placing, int from, std::int16_t 
 
 bool SelectionSortDemo(SortSession& session) {
     for (int i = 1; i < SlotCount; ++i) {
-        Message(session, 1, "FIND THE SMALLEST IN THIS (UNSORTED) SUB-ARRAY");
-        HighlightRange(session, i, SlotCount);
-        Wait(session, 1);
-        if (Poll(session)) {
+        if (!ShowUnsorted(session, "FIND THE SMALLEST IN THIS (UNSORTED) SUB-ARRAY", i,
+                          SlotCount)) {
             return false;
         }
         // The whole scan is counted at once; the first of equal smallest values wins.
@@ -87,8 +94,7 @@ bool SelectionSortDemo(SortSession& session) {
         if (!Place(session, SmallestToFront, m, smallest, i)) {
             return false;
         }
-        Counters(session);
-        if (Poll(session)) {
+        if (CountAndPoll(session)) {
             return false;
         }
     }
@@ -98,10 +104,8 @@ bool SelectionSortDemo(SortSession& session) {
 bool ImprovedSelectionSortDemo(SortSession& session) {
     for (int i = 1, last = SlotCount; i < last; ++i, --last) {
         ClearBelowBars(session);
-        Message(session, 1, "FIND THE SMALLEST AND LARGEST IN THIS (UNSORTED) SUB-ARRAY");
-        HighlightRange(session, i, last);
-        Wait(session, 1);
-        if (Poll(session)) {
+        if (!ShowUnsorted(session, "FIND THE SMALLEST AND LARGEST IN THIS (UNSORTED) SUB-ARRAY", i,
+                          last)) {
             return false;
         }
         // Ties keep the earlier choice, so equal values never move the largest off slot last.
@@ -134,8 +138,7 @@ bool ImprovedSelectionSortDemo(SortSession& session) {
         if (!Place(session, LargestToBack, g, largest, last)) {
             return false;
         }
-        Counters(session);
-        if (Poll(session)) {
+        if (CountAndPoll(session)) {
             return false;
         }
     }

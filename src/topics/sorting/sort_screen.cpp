@@ -38,9 +38,7 @@ int BarRight(SortSession& session, int slot) { return session.values.Get(slot) *
 // Clears the box from (0, top of slot) to (right, top + BarHeight).
 void ClearSlotBox(const SortSession& session, int slot, int right) {
     const int top = SlotTop(session, slot);
-    graph::SetViewport(0, top, right, top + session.barHeight, true);
-    graph::ClearViewport();
-    graph::SetViewport(0, 0, graph::MaxX(), graph::MaxY(), false);
+    toolkit::ClearGraphBox(0, top, right, top + session.barHeight);
 }
 } // namespace
 

@@ -45,5 +45,10 @@ void Wait(SortSession& session, int divisor, int times = 1);
 // PollSortKeys: takes at most one waiting key; true when it was F1 and the run must stop.
 bool Poll(SortSession& session);
 inline void Counters(SortSession& session) { ShowSortCounters(session); }
+// The counters, then Poll: true when the run must stop.
+inline bool CountAndPoll(SortSession& session) {
+    Counters(session);
+    return Poll(session);
+}
 
 } // namespace topics::sorting
