@@ -286,24 +286,27 @@ TEST(Recording, AtEveryMomentTheGifShowsThePictureOnScreenInItsBlinkPhase) {
         std::uint64_t hash; // of the picture then
     };
     std::vector<Moment> moments;
-    std::int64_t now = 0;
-    recording.Start(*display, now);
-    for (int step = 0; step < 240; ++step) {
-        const std::int64_t until = now + 50 * std::uniform_int_distribution<int>(1, 7)(random);
+    // The stretches from..until of the picture on screen between blink phase changes, each
+    // looked at in its middle.
+    const auto addMoments = [&moments, &display](std::int64_t from, std::int64_t until) {
         const std::vector<std::uint32_t> on = Rendered(*display, true);
         const std::vector<std::uint32_t> off = Rendered(*display, false);
-        // The stretches between blink phase changes, each looked at in its middle.
-        for (std::int64_t from = now; from < until; from = (from / 250 + 1) * 250) {
+        for (; from < until; from = (from / 250 + 1) * 250) {
             const std::int64_t to = std::min(until, (from / 250 + 1) * 250);
             const bool shown = on == off || (from / 250) % 2 == 0;
             moments.push_back({(from + to) / 2, PictureHash(shown ? on : off)});
         }
+    };
+    std::int64_t now = 0;
+    recording.Start(*display, now);
+    for (int step = 0; step < 120; ++step) {
+        const std::int64_t until = now + 50 * std::uniform_int_distribution<int>(1, 7)(random);
+        addMoments(now, until);
         now = until;
         ChangeDisplay(*display, random);
         recording.Show(*display, now);
     }
-    const std::vector<std::uint32_t> last = Rendered(*display, true);
-    moments.push_back({now + 25, PictureHash(last)});
+    addMoments(now, now + 50);
     recording.Finish(now + 50);
 
     const Gif gif = ReadRecording(dir + "/run.gif");

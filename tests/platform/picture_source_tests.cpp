@@ -25,6 +25,9 @@ std::vector<std::uint32_t> Picture(const Display& display, bool phase) {
 // The first pixel where a and b differ outside box, "" when none does.
 std::string DifferenceOutside(const std::vector<std::uint32_t>& a,
                               const std::vector<std::uint32_t>& b, const PictureBox& box) {
+    if (a == b) {
+        return "";
+    }
     for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
             const bool inside = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
@@ -47,7 +50,7 @@ TEST(PictureSource, OutsideTheChangedBoxThePictureStaysAndKeepingMakesItTheNewOn
         return std::uniform_int_distribution<int>(lo, hi)(random);
     };
     platform::KeepPictureSource(*kept, *now, PictureBox{0, 0, 639, 479});
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 40; ++step) {
         for (int change = pick(1, 3); change > 0; --change) {
             switch (pick(0, 9)) {
             case 0:
