@@ -53,6 +53,14 @@ struct KeptRect {
     std::array<std::uint16_t, MaxKeptPixels> ink{};
 };
 
+// The pixels of one screen row that show a glyph: how many, and a span that holds them all
+// (empty, left > right, while there are none), so that erasing passes over rows and parts of
+// rows without ink.
+struct InkRow {
+    int count = 0;
+    int left = GraphWidth, right = -1;
+};
+
 struct Display {
     Mode mode = Mode::Text;
 
@@ -67,6 +75,7 @@ struct Display {
     std::array<TextItem, MaxTextItems> items{};
     // The item (index + 1) whose glyph each pixel shows, 0 for none.
     std::array<std::array<std::uint16_t, GraphWidth>, GraphHeight> ink{};
+    std::array<InkRow, GraphHeight> inkRows{};
     std::uint32_t nextItemOrder = 0;
 
     std::array<KeptRect, MaxKeptRects> kept{};
@@ -83,6 +92,8 @@ void EraseInk(Display& display, int left, int top, int right, int bottom);
 int NewTextItem(Display& display, const TextItem& item);
 // Pixel (x, y), on the screen, now shows a glyph of item ink.
 void ClaimInk(Display& display, int x, int y, int ink);
+// Pixels left..right of row y, on the screen, now show glyphs of item ink.
+void ClaimInkRun(Display& display, int left, int right, int y, int ink);
 // Drops every text item, and every kept rectangle with them.
 void ClearTextItems(Display& display);
 

@@ -4,6 +4,7 @@
 #include "platform/graph_raster.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::graph::raster {
 
@@ -29,6 +30,18 @@ void OffsetRange(std::int64_t start, int step, std::int64_t lo, std::int64_t hi,
     } else {
         first = start - hi;
         last = start - lo;
+    }
+}
+
+// Plot on the display memory the caller has at hand.
+inline void Put(Display& display, std::int64_t x, std::int64_t y, std::uint8_t value,
+                const Box& clip, int ink) {
+    if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) {
+        return;
+    }
+    display.pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = value;
+    if (ink != 0) {
+        ClaimInk(display, static_cast<int>(x), static_cast<int>(y), ink);
     }
 }
 
@@ -85,14 +98,24 @@ std::uint16_t DashPattern(LineStyle style) {
 }
 
 void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip, int ink) {
-    if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) {
+    Put(Pc().display, x, y, static_cast<std::uint8_t>(colour & 15), clip, ink);
+}
+
+void Span(std::int64_t left, std::int64_t right, std::int64_t y, int colour, const Box& clip,
+          int ink) {
+    if (y < clip.top || y > clip.bottom) {
+        return;
+    }
+    const int from = static_cast<int>(std::max<std::int64_t>(left, clip.left));
+    const int to = static_cast<int>(std::min<std::int64_t>(right, clip.right));
+    if (from > to) {
         return;
     }
     Display& display = Pc().display;
-    display.pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-        static_cast<std::uint8_t>(colour & 15);
+    std::memset(&display.pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(from)],
+                colour & 15, static_cast<std::size_t>(to - from + 1));
     if (ink != 0) {
-        ClaimInk(display, static_cast<int>(x), static_cast<int>(y), ink);
+        ClaimInkRun(display, from, to, static_cast<int>(y), ink);
     }
 }
 
@@ -148,6 +171,22 @@ void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, in
         return;
     }
 
+    Display& display = Pc().display;
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    if (mnr == 0 && spread == 0 && pattern == 0xFFFF && ink == 0) {
+        // A solid level or upright line: its visible run as one span of a row or a column.
+        const auto from =
+            static_cast<std::size_t>(majStart + majStep * (majStep > 0 ? first : last));
+        const auto count = static_cast<std::size_t>(last - first + 1);
+        if (xMajor) {
+            std::memset(&display.pixels[static_cast<std::size_t>(minStart)][from], value, count);
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                display.pixels[from + i][static_cast<std::size_t>(minStart)] = value;
+            }
+        }
+        return;
+    }
     const Wide twoMaj = Wide{2} * (maj == 0 ? 1 : maj);
     const Wide start = Wide{2} * first * mnr + maj;
     std::int64_t m = static_cast<std::int64_t>(start / twoMaj);
@@ -159,9 +198,9 @@ void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, in
             const std::int64_t b = minStart + minStep * m;
             for (int side = -spread; side <= spread; ++side) {
                 if (xMajor) {
-                    Plot(a, b + side, colour, clip, ink);
+                    Put(display, a, b + side, value, clip, ink);
                 } else {
-                    Plot(b + side, a, colour, clip, ink);
+                    Put(display, b + side, a, value, clip, ink);
                 }
             }
         }
@@ -177,11 +216,28 @@ void FillBox(const Box& box, const std::uint8_t* rows, int colour) {
     Display& display = Pc().display;
     EraseInk(display, box.left, box.top, box.right, box.bottom);
     const auto value = static_cast<std::uint8_t>(colour & 15);
+    const auto width = static_cast<std::size_t>(box.right - box.left + 1);
     for (int y = box.top; y <= box.bottom; ++y) {
         const std::uint8_t row = rows[y & 7];
-        auto& line = display.pixels[static_cast<std::size_t>(y)];
-        for (int x = box.left; x <= box.right; ++x) {
-            line[static_cast<std::size_t>(x)] = ((row >> (7 - (x & 7))) & 1) ? value : 0;
+        std::uint8_t* line = display.pixels[static_cast<std::size_t>(y)].data();
+        if (row == 0 || row == 0xFF) {
+            std::memset(line + box.left, row == 0 ? 0 : value, width);
+            continue;
+        }
+        // Eight pixels of the pattern, from a multiple of 8 on, laid down at a time.
+        std::uint8_t unit[8];
+        for (int bit = 0; bit < 8; ++bit) {
+            unit[bit] = ((row >> (7 - bit)) & 1) ? value : 0;
+        }
+        int x = box.left;
+        for (; x <= box.right && (x & 7) != 0; ++x) {
+            line[x] = unit[x & 7];
+        }
+        for (; x + 7 <= box.right; x += 8) {
+            std::memcpy(line + x, unit, sizeof unit);
+        }
+        for (; x <= box.right; ++x) {
+            line[x] = unit[x & 7];
         }
     }
 }

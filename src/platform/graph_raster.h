@@ -30,6 +30,9 @@ std::uint16_t DashPattern(LineStyle style);
 
 // ink: the text item whose glyph the pixel then shows (display.h), 0 for plain drawing.
 void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip, int ink = 0);
+// Pixels left..right (left <= right) of row y, as Plot sets each of them.
+void Span(std::int64_t left, std::int64_t right, std::int64_t y, int colour, const Box& clip,
+          int ink = 0);
 // The pixels of the Bresenham line between the two points whose pattern bit is set;
 // thickness 3 adds a pixel on each side across the line. Only the visible run is walked.
 void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int colour,

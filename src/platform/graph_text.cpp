@@ -40,15 +40,19 @@ void DrawBitmapText(int x, int y, std::string_view text, int size, int colour,
         }
         const std::uint8_t* glyph = fonts::Glyph8x8[static_cast<unsigned char>(text[i])];
         for (int row = 0; row < 8; ++row) {
+            const auto set = [&glyph, row](int bit) { return (glyph[row] >> (7 - bit)) & 1; };
+            // Each run of set bits is one span of every magnified pixel row.
             for (int bit = 0; bit < 8; ++bit) {
-                if (!((glyph[row] >> (7 - bit)) & 1)) {
+                if (!set(bit)) {
                     continue;
                 }
+                const int first = bit;
+                while (bit + 1 < 8 && set(bit + 1)) {
+                    ++bit;
+                }
                 for (int dy = 0; dy < size; ++dy) {
-                    for (int dx = 0; dx < size; ++dx) {
-                        raster::Plot(left + bit * size + dx, y + row * size + dy, colour, clip,
-                                     ink);
-                    }
+                    raster::Span(left + first * size, left + (bit + 1) * size - 1,
+                                 y + row * size + dy, colour, clip, ink);
                 }
             }
         }

@@ -77,11 +77,11 @@ void RestorePixels(Display& display, std::uint32_t serial) {
         return;
     }
     const int width = Width(*rect);
+    EraseInk(display, rect->left, rect->top, rect->right, rect->bottom);
     for (int y = rect->top; y <= rect->bottom; ++y) {
         const int row = (y - rect->top) * width;
+        std::copy_n(rect->pixels.begin() + row, width, display.pixels[y].begin() + rect->left);
         for (int x = rect->left; x <= rect->right; ++x) {
-            display.pixels[y][x] = rect->pixels[row + x - rect->left];
-            EraseInk(display, x, y, x, y);
             if (const int ink = rect->ink[row + x - rect->left]; ink != 0) {
                 ClaimInk(display, x, y, ink);
             }

@@ -27,12 +27,19 @@ void DrawGlyph(Display& display, int col, int row, std::uint8_t ch, std::uint8_t
     for (int y = 0; y < CellHeight; ++y) {
         const std::uint8_t bits = fonts::Glyph8x16[ch][y];
         auto& line = display.pixels[top + y];
+        const auto on = [bits](int x) { return (bits & (0x80 >> x)) != 0; };
         for (int x = 0; x < CellWidth; ++x) {
-            const bool on = (bits & (0x80 >> x)) != 0;
-            line[left + x] = on ? fg : bg;
-            if (on && ink != 0) {
-                ClaimInk(display, left + x, top + y, ink);
+            line[left + x] = on(x) ? fg : bg;
+        }
+        for (int x = 0; ink != 0 && x < CellWidth; ++x) {
+            if (!on(x)) {
+                continue;
             }
+            const int first = x;
+            while (x + 1 < CellWidth && on(x + 1)) {
+                ++x;
+            }
+            ClaimInkRun(display, left + first, left + x, top + y, ink);
         }
     }
 }

@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "frontends/capture/gif_recording.h"
 #include "frontends/capture/recording_clock.h"
 #include "frontends/headless/run.h"
 #include "headless/picture_files.h"
@@ -195,6 +198,131 @@ TEST(Recording, ARootFindingRunShowsEachStepOfTheMethod) {
                         testing_support::GraphicsItem{536, 190, 2, "default", 1, "6"}),
               steps.end())
         << "the sixth screen is the sixth iteration";
+}
+
+// A picture's colours as the GIF player shows them: the text screen's rows at the top, black
+// below, folded into one number.
+std::uint64_t PictureHash(const std::vector<std::uint32_t>& rgb) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::uint32_t pixel : rgb) {
+        hash = (hash ^ pixel) * 1099511628211ull;
+    }
+    return hash;
+}
+
+std::vector<std::uint32_t> Rendered(const platform::Display& display, bool blinkOn) {
+    std::vector<std::uint32_t> rgb(640 * 480, 0);
+    platform::Render(display, blinkOn, blinkOn, rgb.data());
+    return rgb;
+}
+
+// Changes to display memory, seeded: cells with and without the blink bit (ink, blanks, the
+// same colour on both sides), the cursor moved, reshaped, hidden and off the screen; pixel
+// rectangles and the background colour on the graphics screen; the mode now and then.
+void ChangeDisplay(platform::Display& display, std::mt19937& random) {
+    const auto pick = [&random](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+    const int kind = pick(0, 19);
+    if (kind == 0) {
+        display.mode =
+            display.mode == platform::Mode::Text ? platform::Mode::Graphics : platform::Mode::Text;
+        return;
+    }
+    if (kind == 1) {
+        return; // shown again as it was
+    }
+    if (display.mode == platform::Mode::Graphics) {
+        if (kind <= 4) {
+            display.backColour = pick(0, 15);
+            return;
+        }
+        const int left = pick(0, 639);
+        const int top = pick(0, 479);
+        const int right = std::min(639, left + pick(0, 80));
+        const int bottom = std::min(479, top + pick(0, 40));
+        const auto colour = static_cast<std::uint8_t>(pick(0, 15));
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                display.pixels[y][x] = colour;
+            }
+        }
+        return;
+    }
+    const unsigned char chars[] = {'A', 'g', ' ', 0xDB, '_', '7'};
+    for (int i = pick(0, 4); i > 0; --i) {
+        const int attr = pick(0, 3) == 0 ? (pick(0, 1) << 7) | 0x44 : pick(0, 255);
+        display.text[pick(0, 24)][pick(0, 79)] = {chars[pick(0, 5)],
+                                                  static_cast<std::uint8_t>(attr)};
+    }
+    switch (pick(0, 5)) {
+    case 0:
+        display.cursorCol = pick(0, 80); // 80: beyond the row, not drawn
+        display.cursorRow = pick(0, 24);
+        break;
+    case 1:
+        display.cursorStart = pick(0, 1) == 0 ? pick(0, 15) : 0x20;
+        display.cursorEnd = pick(0, 15);
+        break;
+    case 2:
+        display.cursorHidden = !display.cursorHidden;
+        break;
+    default:
+        break;
+    }
+}
+
+// Every picture stays a multiple of 50 ms, so that none is folded into the next: wherever the
+// GIF is played, it shows the picture on screen then, in the blink phase of that moment.
+TEST(Recording, AtEveryMomentTheGifShowsThePictureOnScreenInItsBlinkPhase) {
+    const std::string dir = CaseDir("timeline");
+    frontends::capture::GifRecording recording([](const std::string& why) { FAIL() << why; });
+    ASSERT_TRUE(recording.Open(dir + "/run.gif"));
+    auto display = std::make_unique<platform::Display>();
+    display->cursorRow = 3;
+    std::mt19937 random(73191);
+    struct Moment {
+        std::int64_t ms;    // a moment inside a stretch of one picture
+        std::uint64_t hash; // of the picture then
+    };
+    std::vector<Moment> moments;
+    // The stretches from..until of the picture on screen between blink phase changes, each
+    // looked at in its middle.
+    const auto addMoments = [&moments, &display](std::int64_t from, std::int64_t until) {
+        const std::vector<std::uint32_t> on = Rendered(*display, true);
+        const std::vector<std::uint32_t> off = Rendered(*display, false);
+        for (; from < until; from = (from / 250 + 1) * 250) {
+            const std::int64_t to = std::min(until, (from / 250 + 1) * 250);
+            const bool shown = on == off || (from / 250) % 2 == 0;
+            moments.push_back({(from + to) / 2, PictureHash(shown ? on : off)});
+        }
+    };
+    std::int64_t now = 0;
+    recording.Start(*display, now);
+    for (int step = 0; step < 120; ++step) {
+        const std::int64_t until = now + 50 * std::uniform_int_distribution<int>(1, 7)(random);
+        addMoments(now, until);
+        now = until;
+        ChangeDisplay(*display, random);
+        recording.Show(*display, now);
+    }
+    addMoments(now, now + 50);
+    recording.Finish(now + 50);
+
+    const Gif gif = ReadRecording(dir + "/run.gif");
+    GifPlayer player(gif);
+    ASSERT_TRUE(player.Next());
+    std::int64_t frameEndsMs = gif.frames[0].delayCs * 10;
+    for (const Moment& moment : moments) {
+        while (moment.ms >= frameEndsMs) {
+            ASSERT_TRUE(player.Next()) << "the GIF ends at " << frameEndsMs << " ms";
+            frameEndsMs += gif.frames[player.Frame()].delayCs * 10;
+        }
+        ASSERT_EQ(PictureHash(player.Picture().pixels), moment.hash)
+            << "at " << moment.ms << " ms, frame " << player.Frame();
+    }
+    EXPECT_EQ(frameEndsMs, now + 50);
+    EXPECT_FALSE(player.Next());
 }
 
 // The key-wait rule: of one wait for a key only its first second counts; anything else between

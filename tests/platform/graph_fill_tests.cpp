@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "graph_fixture.h"
+#include "platform/graph_raster.h"
 
 namespace graph_tests {
 namespace {
@@ -86,6 +87,29 @@ TEST_F(GraphTest, FillPatternIsAlignedToTheScreen) {
                     const int modelY = 304 + (y & 7);
                     ASSERT_EQ(Pixel(x, y), Pixel(modelX, modelY))
                         << "pattern " << static_cast<int>(pattern) << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// Boxes starting at every phase of the 8-pixel pattern, narrower than it, across one and two
+// of its repeats and wide: each pixel is its pattern bit, and nothing beside the box changes.
+TEST_F(GraphTest, PatternBoxesOfEveryAlignmentAndWidthHoldTheirPatternBits) {
+    namespace raster = platform::graph::raster;
+    const std::uint8_t rows[8] = {0x00, 0xFF, 0x81, 0x7E, 0xA5, 0x5A, 0x01, 0x80};
+    for (int left = 0; left <= 8; ++left) {
+        for (int width : {1, 2, 5, 7, 8, 9, 15, 16, 17, 23, 64, 101}) {
+            pc.FillPixels(9);
+            const int top = 13 + left; // rows of every phase
+            raster::FillBox(raster::Box{left + 40, top, left + 40 + width - 1, top + 9}, rows, 12);
+            for (int y = top - 1; y <= top + 10; ++y) {
+                for (int x = left + 39; x <= left + 40 + width; ++x) {
+                    const bool inside =
+                        x >= left + 40 && x < left + 40 + width && y >= top && y <= top + 9;
+                    const int expected = !inside ? 9 : ((rows[y & 7] >> (7 - (x & 7))) & 1) * 12;
+                    ASSERT_EQ(Pixel(x, y), expected) << "box from " << left + 40 << " width "
+                                                     << width << " at " << x << "," << y;
                 }
             }
         }

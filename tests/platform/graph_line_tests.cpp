@@ -1,5 +1,6 @@
 // Lines, rectangles, pixels and circles: dash patterns, clipping, far-off coordinates and
 // circle symmetry.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -115,6 +116,36 @@ TEST_F(GraphTest, ClippedLineIsTheWholeLineCutToTheViewport) {
         EXPECT_EQ(Lit(pc.Machine().display), whole)
             << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
         EXPECT_FALSE(whole.empty()) << c.x1 << "," << c.y1;
+    }
+}
+
+// Solid level and upright lines, drawn either way and cut by the viewport at either end or
+// both: exactly the pixels between their ends inside it.
+TEST_F(GraphTest, LevelAndUprightLinesCoverExactlyTheirRunInsideTheViewport) {
+    struct Case {
+        int x1, y1, x2, y2; // screen pixels
+    };
+    const Case cases[] = {
+        {120, 200, 377, 200}, {377, 201, 120, 201}, {60, 150, 500, 150},  {500, 151, 60, 151},
+        {130, 90, 130, 333},  {131, 333, 131, 90},  {250, 40, 250, 3000}, {251, 3000, 251, 40},
+        {99, 119, 99, 119},   {300, 330, 300, 330}, {100, 100, 100, 100}, {-5, 260, 700, 260},
+    };
+    const int left = 100, top = 120, right = 420, bottom = 330;
+    for (const Case& c : cases) {
+        ClearScreenMemory();
+        g::SetLineStyle(LineStyle::Solid);
+        g::SetViewport(left, top, right, bottom, true);
+        g::DrawLine(c.x1 - left, c.y1 - top, c.x2 - left, c.y2 - top);
+        PixelSet expected;
+        for (int y = std::min(c.y1, c.y2); y <= std::max(c.y1, c.y2); ++y) {
+            for (int x = std::min(c.x1, c.x2); x <= std::max(c.x1, c.x2); ++x) {
+                if (x >= left && x <= right && y >= top && y <= bottom) {
+                    expected.insert({x, y});
+                }
+            }
+        }
+        EXPECT_EQ(Lit(pc.Machine().display), expected)
+            << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
     }
 }
 

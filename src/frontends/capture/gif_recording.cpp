@@ -1,11 +1,14 @@
 // The frame timeline: a picture becomes a frame once its end is known, so that the frame carries
-// how long it stayed. Its rectangle is what differs from the picture the GIF shows by then.
+// how long it stayed. Its rectangle is what differs from the picture the GIF shows by then. A
+// new picture is drawn only over the box where display memory changed, in the phase on screen.
 #include "frontends/capture/gif_recording.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
 
+#include "platform/picture_source.h"
 #include "platform/render.h"
 
 namespace frontends::capture {
@@ -14,44 +17,50 @@ namespace {
 constexpr int Width = platform::GraphWidth;
 constexpr int Height = platform::GraphHeight;
 constexpr std::size_t PictureSize = static_cast<std::size_t>(Width) * Height;
+constexpr platform::PictureBox WholePicture{0, 0, Width - 1, Height - 1};
 
 using Picture = std::array<std::uint8_t, PictureSize>;
 
-// The palette number of each 0x00RRGGBB colour of the palette: its channels are each one of
-// 00, 55, AA and FF, so their top two bits name the colour.
-int ColourKey(std::uint32_t rgb) {
-    return static_cast<int>(((rgb >> 22) & 3) << 4 | ((rgb >> 14) & 3) << 2 | ((rgb >> 6) & 3));
-}
-
-std::array<std::uint8_t, 64> PaletteNumbers() {
-    std::array<std::uint8_t, 64> numbers{};
-    for (int i = 0; i < 16; ++i) {
-        numbers[ColourKey(platform::Palette[i])] = static_cast<std::uint8_t>(i);
-    }
-    return numbers;
-}
-
 std::int64_t Centiseconds(std::int64_t ms) { return (ms + 5) / 10; }
 
-// The rectangle where a and b differ; false when they are equal.
-bool Difference(const std::uint8_t* a, const std::uint8_t* b, PixelRect& rect) {
+bool Empty(const platform::PictureBox& box) { return box.left > box.right || box.top > box.bottom; }
+
+void Include(platform::PictureBox& box, const platform::PictureBox& more) {
+    if (Empty(more)) {
+        return;
+    }
+    if (Empty(box)) {
+        box = more;
+        return;
+    }
+    box.left = std::min(box.left, more.left);
+    box.top = std::min(box.top, more.top);
+    box.right = std::max(box.right, more.right);
+    box.bottom = std::max(box.bottom, more.bottom);
+}
+
+// The rectangle where a and b differ, looked for inside box (they are equal outside it); false
+// when they are equal.
+bool Difference(const std::uint8_t* a, const std::uint8_t* b, const platform::PictureBox& box,
+                PixelRect& rect) {
     int top = -1;
     int bottom = -1;
     int left = Width;
     int right = 0;
-    for (int y = 0; y < Height; ++y) {
+    const auto width = static_cast<std::size_t>(box.right - box.left + 1);
+    for (int y = box.top; y <= box.bottom && !Empty(box); ++y) {
         const std::uint8_t* rowA = a + y * Width;
         const std::uint8_t* rowB = b + y * Width;
-        if (std::memcmp(rowA, rowB, Width) == 0) {
+        if (std::memcmp(rowA + box.left, rowB + box.left, width) == 0) {
             continue;
         }
         top = top < 0 ? y : top;
         bottom = y;
-        int from = 0;
+        int from = box.left;
         while (rowA[from] == rowB[from]) {
             ++from;
         }
-        int to = Width;
+        int to = box.right + 1;
         while (rowA[to - 1] == rowB[to - 1]) {
             --to;
         }
@@ -64,16 +73,32 @@ bool Difference(const std::uint8_t* a, const std::uint8_t* b, PixelRect& rect) {
     rect = {left, top, right - left, bottom - top + 1};
     return true;
 }
+
+bool SameIn(const std::uint8_t* a, const std::uint8_t* b, const platform::PictureBox& box) {
+    const auto width = static_cast<std::size_t>(box.right - box.left + 1);
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * Width + box.left;
+        if (std::memcmp(a + at, b + at, width) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CopyIn(std::uint8_t* to, const std::uint8_t* from, const platform::PictureBox& box) {
+    const auto width = static_cast<std::size_t>(box.right - box.left + 1);
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * Width + box.left;
+        std::memcpy(to + at, from + at, width);
+    }
+}
 } // namespace
 
 struct GifRecording::Buffers {
-    std::array<std::uint32_t, PictureSize> rgb;
-    // The two phases of the picture on screen (pair onScreen), and of a new one while it is
-    // compared (the other pair).
-    Picture pairs[2][2];
-    int onScreen = 0;
-    Picture shown; // what the GIF shows after the frames written so far
-    std::array<std::uint8_t, 64> paletteNumbers = PaletteNumbers();
+    platform::Display source; // what the picture on screen is made of (ChangedBox's kept)
+    Picture picture;          // the picture on screen, in its phase
+    Picture next;             // a new picture, drawn where it differs from the one on screen
+    Picture shown;            // what the GIF shows after the frames written so far
 };
 
 GifRecording::GifRecording(std::function<void(const std::string&)> failed)
@@ -101,22 +126,6 @@ bool GifRecording::Open(const std::string& path) {
     return ok_;
 }
 
-void GifRecording::RenderPhases(const platform::Display& display, std::uint8_t* on,
-                                std::uint8_t* off) {
-    const int heightPx = platform::PictureHeight(display);
-    std::uint8_t* targets[2] = {on, off};
-    for (int phase = 0; phase < 2; ++phase) {
-        platform::Render(display, phase == 0, phase == 0, buffers_->rgb.data());
-        std::uint8_t* out = targets[phase];
-        const std::size_t count = static_cast<std::size_t>(Width) * heightPx;
-        for (std::size_t i = 0; i < count; ++i) {
-            out[i] = buffers_->paletteNumbers[ColourKey(buffers_->rgb[i])];
-        }
-        // The text screen's 400 rows sit at the top of the 480-row GIF, black below.
-        std::memset(out + count, 0, PictureSize - count);
-    }
-}
-
 // Writes the frame of the picture on screen, which stays until gifMs; one that stayed less than
 // MinFrameCs is dropped, its time going to the next.
 void GifRecording::EndPending(std::int64_t gifMs) {
@@ -127,9 +136,9 @@ void GifRecording::EndPending(std::int64_t gifMs) {
     if (delayCs < MinFrameCs) {
         return;
     }
-    const std::uint8_t* picture = buffers_->pairs[buffers_->onScreen][phase_].data();
+    const std::uint8_t* picture = buffers_->picture.data();
     PixelRect rect{0, 0, Width, Height};
-    if (!firstFrame_ && !Difference(picture, buffers_->shown.data(), rect)) {
+    if (!firstFrame_ && !Difference(picture, buffers_->shown.data(), unwritten_, rect)) {
         rect = {0, 0, 1, 1}; // nothing new: one pixel carries the delay
     }
     const int frameCs = delayCs > MaxGifDelayCs ? MaxGifDelayCs : static_cast<int>(delayCs);
@@ -142,16 +151,20 @@ void GifRecording::EndPending(std::int64_t gifMs) {
         const std::size_t at = static_cast<std::size_t>(y) * Width + rect.left;
         std::memcpy(buffers_->shown.data() + at, picture + at, rect.width);
     }
+    unwritten_ = {};
     firstFrame_ = false;
     writtenCs_ += delayCs;
     ++frames_;
 }
 
-// Plays the blink phase changes up to gifMs.
+// Plays the blink phase changes up to gifMs: the cells that blink are drawn in the other phase.
 void GifRecording::AdvanceTo(std::int64_t gifMs) {
     while (pending_ && blinks_ && nextFlipMs_ <= gifMs) {
         EndPending(nextFlipMs_);
         phase_ ^= 1;
+        platform::RenderColours(buffers_->source, phase_ == 0, phase_ == 0, blinkBox_,
+                                buffers_->picture.data());
+        Include(unwritten_, blinkBox_);
         nextFlipMs_ += BlinkPhaseMs;
     }
 }
@@ -165,6 +178,10 @@ void GifRecording::Start(const platform::Display& display, std::int64_t ms) {
     Show(display, ms);
 }
 
+// The picture on screen is the source's in phase_. Outside the changed box the new display has
+// the source's cells or pixels, which look the same in the new phase: it is phase_ when the
+// source blinks (AdvanceTo played the phases up to now), and they do not blink otherwise. So
+// only the changed box is drawn.
 void GifRecording::Show(const platform::Display& display, std::int64_t ms) {
     if (!running_) {
         return;
@@ -172,15 +189,24 @@ void GifRecording::Show(const platform::Display& display, std::int64_t ms) {
     const std::int64_t gifMs = ms - offsetMs_;
     AdvanceTo(gifMs);
     Buffers& b = *buffers_;
-    Picture(&next)[2] = b.pairs[1 - b.onScreen];
-    RenderPhases(display, next[0].data(), next[1].data());
-    const bool blinks = next[0] != next[1];
+    const platform::PictureBox changed =
+        pending_ ? platform::ChangedBox(b.source, display) : WholePicture;
+    const platform::PictureBox blinkBox = platform::BlinkBox(display);
+    const bool blinks = !Empty(blinkBox);
     const int phase = blinks ? static_cast<int>((gifMs / BlinkPhaseMs) % 2) : 0;
-    if (pending_ && next[phase] != b.pairs[b.onScreen][phase_]) {
-        EndPending(gifMs);
+    if (!Empty(changed)) {
+        platform::RenderColours(display, phase == 0, phase == 0, changed, b.next.data());
+        if (!SameIn(b.next.data(), b.picture.data(), changed)) {
+            if (pending_) {
+                EndPending(gifMs);
+            }
+            CopyIn(b.picture.data(), b.next.data(), changed);
+            Include(unwritten_, changed);
+        }
+        platform::KeepPictureSource(b.source, display, changed);
     }
-    b.onScreen = 1 - b.onScreen;
     blinks_ = blinks;
+    blinkBox_ = blinkBox;
     phase_ = phase;
     pending_ = true;
     nextFlipMs_ = (gifMs / BlinkPhaseMs + 1) * BlinkPhaseMs;

@@ -11,6 +11,7 @@
 
 #include "frontends/capture/gif_file.h"
 #include "platform/display.h"
+#include "platform/render.h"
 
 namespace frontends::capture {
 
@@ -41,7 +42,6 @@ public:
 private:
     struct Buffers;
 
-    void RenderPhases(const platform::Display& display, std::uint8_t* on, std::uint8_t* off);
     void AdvanceTo(std::int64_t gifMs);
     void EndPending(std::int64_t gifMs);
     void Fail(const std::string& why);
@@ -52,9 +52,11 @@ private:
     std::unique_ptr<Buffers> buffers_; // made once: no frame allocates
     bool ok_ = false;                  // open, and nothing has failed
     bool running_ = false;
-    bool pending_ = false; // a picture is on screen whose frame is not yet written
-    bool blinks_ = false;  // the picture on screen has two phases
-    int phase_ = 0;        // the phase on screen: 0 blinking parts shown, 1 hidden
+    bool pending_ = false;           // a picture is on screen whose frame is not yet written
+    bool blinks_ = false;            // the picture on screen has two phases
+    int phase_ = 0;                  // the phase on screen: 0 blinking parts shown, 1 hidden
+    platform::PictureBox blinkBox_;  // where its two phases differ
+    platform::PictureBox unwritten_; // where it may differ from what the GIF shows
     bool firstFrame_ = true;
     int frames_ = 0;
     std::int64_t offsetMs_ = 0;   // recording time minus GIF time, from the stops
