@@ -89,15 +89,19 @@ PictureBox ChangedBox(const Display& kept, const Display& now) {
     return now.mode == Mode::Text ? ChangedCells(kept, now) : ChangedPixels(kept, now);
 }
 
+void CopyPictureCells(const Display& from, Display& to) {
+    to.mode = from.mode;
+    to.backColour = from.backColour;
+    to.text = from.text;
+    to.cursorCol = from.cursorCol;
+    to.cursorRow = from.cursorRow;
+    to.cursorStart = from.cursorStart;
+    to.cursorEnd = from.cursorEnd;
+    to.cursorHidden = from.cursorHidden;
+}
+
 void KeepPictureSource(Display& kept, const Display& now, const PictureBox& changed) {
-    kept.mode = now.mode;
-    kept.backColour = now.backColour;
-    kept.text = now.text;
-    kept.cursorCol = now.cursorCol;
-    kept.cursorRow = now.cursorRow;
-    kept.cursorStart = now.cursorStart;
-    kept.cursorEnd = now.cursorEnd;
-    kept.cursorHidden = now.cursorHidden;
+    CopyPictureCells(now, kept);
     if (now.mode != Mode::Graphics) {
         return;
     }

@@ -15,5 +15,8 @@ PictureBox ChangedBox(const Display& kept, const Display& now);
 // Makes what kept's picture is made of that of now: the mode, the background colour, the text
 // screen and its cursor, and the graphics pixels inside changed (ChangedBox(kept, now)).
 void KeepPictureSource(Display& kept, const Display& now, const PictureBox& changed);
+// Copies what a picture is made of apart from the graphics pixels: the mode, the background
+// colour, the text screen and its cursor.
+void CopyPictureCells(const Display& from, Display& to);
 
 } // namespace platform

@@ -1,4 +1,4 @@
-// The PNG dump of display memory through libpng: exactly what a person would see.
+// The desktop's PNG writer: the rendered picture through libpng.
 #include "frontends/capture/png_write.h"
 
 #include <png.h>
@@ -8,15 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/render.h"
-
 namespace frontends::capture {
 
-bool WritePng(const platform::Display& display, const std::string& path, std::string& why) {
-    const int width = platform::PictureWidth(display);
-    const int height = platform::PictureHeight(display);
-    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width) * height);
-    platform::Render(display, true, true, rgb.data());
+bool WriteRgbFile(const std::string& path, const std::uint32_t* rgb, int width, int height,
+                  std::string& why) {
 
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/picture_source.h"
+
 namespace frontends::sdl {
 
 namespace {
@@ -18,14 +20,7 @@ constexpr auto LongSpinWait = std::chrono::milliseconds(50);
 constexpr int PatientSpins = 50;
 
 void CopyPicture(const platform::Display& from, platform::Display& to) {
-    to.mode = from.mode;
-    to.text = from.text;
-    to.cursorCol = from.cursorCol;
-    to.cursorRow = from.cursorRow;
-    to.cursorStart = from.cursorStart;
-    to.cursorEnd = from.cursorEnd;
-    to.cursorHidden = from.cursorHidden;
-    to.backColour = from.backColour;
+    platform::CopyPictureCells(from, to);
     to.version = from.version;
     // The text picture does not show the graphics screen; skip its 300 KB there.
     if (from.mode == platform::Mode::Graphics) {
