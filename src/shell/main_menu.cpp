@@ -63,6 +63,7 @@ void RunMainMenu() {
 } // namespace
 
 int Main() {
+    ResetProgramState();
     MainMenuChoice = 1;
     return platform::RunProgram([] {
         StartGraphics();
