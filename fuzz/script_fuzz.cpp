@@ -10,12 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "frontends/headless/script.h"
+#include "frontends/session/script.h"
+#include "frontends/session/session.h"
 #include "platform/keys.h"
 
 namespace {
-namespace headless = frontends::headless;
-using Kind = headless::ScriptItem::Kind;
+namespace session = frontends::session;
+using Kind = session::ScriptItem::Kind;
 
 void Check(bool condition) {
     if (!condition) {
@@ -44,14 +45,22 @@ const std::map<int, std::string>& KeyNames() {
 }
 
 // The items written as a script.
-std::string Written(const headless::ScriptItems& items) {
+std::string Written(const session::ScriptItems& items) {
     std::string text;
-    for (const headless::ScriptItem& item : items.list) {
+    if (items.startHundredths != session::NoonHundredths) {
+        text += "start " + session::DayTimeText(items.startHundredths) + "\n";
+    }
+    if (items.seed >= 0) {
+        text += "seed " + std::to_string(items.seed) + "\n";
+    }
+    for (const session::ScriptItem& item : items.list) {
         switch (item.kind) {
         case Kind::Key: {
+            // By name where the key has one, else by number (never as a typed text).
             const auto name = KeyNames().find(Code(item.key));
-            Check(name != KeyNames().end());
-            text += "<" + name->second + ">";
+            text += name != KeyNames().end() ? "<" + name->second + ">"
+                    : item.key.code != 0     ? "<Code-" + std::to_string(item.key.code) + ">"
+                                             : "<Scan-" + std::to_string(item.key.scan) + ">";
             break;
         }
         case Kind::Text:
@@ -76,22 +85,40 @@ std::string Written(const headless::ScriptItems& items) {
         case Kind::Record:
             text += item.value != 0 ? "record on" : "record off";
             break;
+        case Kind::At:
+            Check(item.value < items.moments.size());
+            text += "at " + std::to_string(items.moments[item.value].wait) + " " +
+                    std::to_string(items.moments[item.value].ms);
+            break;
+        case Kind::Back:
+            text += "back";
+            break;
+        case Kind::Forward:
+            text += "forward";
+            break;
         }
         text += '\n';
     }
     return text;
 }
 
-bool SameItems(const headless::ScriptItems& a, const headless::ScriptItems& b) {
-    if (a.list.size() != b.list.size()) {
+bool SameItems(const session::ScriptItems& a, const session::ScriptItems& b) {
+    if (a.list.size() != b.list.size() || a.startHundredths != b.startHundredths ||
+        a.seed != b.seed || a.moments.size() != b.moments.size()) {
         return false;
     }
+    for (std::size_t i = 0; i < a.moments.size(); ++i) {
+        if (a.moments[i].wait != b.moments[i].wait || a.moments[i].ms != b.moments[i].ms) {
+            return false;
+        }
+    }
     for (std::size_t i = 0; i < a.list.size(); ++i) {
-        const headless::ScriptItem& x = a.list[i];
-        const headless::ScriptItem& y = b.list[i];
+        const session::ScriptItem& x = a.list[i];
+        const session::ScriptItem& y = b.list[i];
         const bool pooled = x.kind == Kind::Text || x.kind == Kind::Screen;
         if (x.kind != y.kind || (x.kind == Kind::Key && Code(x.key) != Code(y.key)) ||
-            ((x.kind == Kind::Wait || x.kind == Kind::Record) && x.value != y.value) ||
+            ((x.kind == Kind::Wait || x.kind == Kind::Record || x.kind == Kind::At) &&
+             x.value != y.value) ||
             (pooled && a.Characters(x) != b.Characters(y))) {
             return false;
         }
@@ -111,7 +138,7 @@ bool SafeName(std::string_view name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const headless::ParsedScript parsed = headless::ParseScript(text);
+    const session::ParsedScript parsed = session::ParseScript(text);
     if (!parsed.error.empty()) {
         Check(parsed.items.list.empty());
         Check(parsed.error.rfind("line ", 0) == 0);
@@ -120,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               line <= static_cast<long>(std::count(text.begin(), text.end(), '\n')) + 1);
         return 0;
     }
-    for (const headless::ScriptItem& item : parsed.items.list) {
+    for (const session::ScriptItem& item : parsed.items.list) {
         if (item.kind == Kind::Text || item.kind == Kind::Screen) {
             Check(std::size_t{item.value} + item.length <= parsed.items.pool.size());
         }
@@ -134,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(item.value <= 2147483647u);
         }
     }
-    const headless::ParsedScript again = headless::ParseScript(Written(parsed.items));
+    const session::ParsedScript again = session::ParseScript(Written(parsed.items));
     Check(again.error.empty());
     Check(SameItems(parsed.items, again.items));
     return 0;

@@ -2,6 +2,7 @@
 #include "platform/machine.h"
 
 #include <cassert>
+#include <memory>
 
 namespace platform {
 
@@ -10,6 +11,12 @@ Machine* attachedMachine = nullptr;
 Host* attachedHost = nullptr;
 std::uint64_t presentedVersion = ~std::uint64_t{0};
 } // namespace
+
+void ResetMachine(Machine& machine) {
+    // Made again in place: the display memory is too large for a temporary on the stack.
+    std::destroy_at(&machine);
+    std::construct_at(&machine);
+}
 
 void Attach(Machine& machine, Host& host) {
     attachedMachine = &machine;

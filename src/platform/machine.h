@@ -75,6 +75,8 @@ struct Machine {
     Overruns overruns;
 };
 
+// Puts the machine back as it was made: display memory cleared, every state at its start.
+void ResetMachine(Machine& machine);
 // Attaches the machine and its host for the platform calls that follow; both outlive the run.
 void Attach(Machine& machine, Host& host);
 Machine& Pc();

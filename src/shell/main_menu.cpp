@@ -54,6 +54,7 @@ void RunMainMenu() {
 } // namespace
 
 int Main() {
+    ResetProgramState();
     MainMenuChoice = 1;
     return platform::RunProgram([] {
         StartGraphics();

@@ -3,8 +3,11 @@
 
 namespace shell {
 
-// Runs the whole program on the attached machine; returns its exit code.
+// Runs the whole program on the attached machine, from its start; returns its exit code.
 int Main();
+
+// Puts every module's shared state back as at program start (Main does it first).
+void ResetProgramState();
 
 // The repeating graphics initialisation of start-up: console text through the BIOS, the exit
 // action that closes graphics, and retries while the driver is not found.

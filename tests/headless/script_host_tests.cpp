@@ -201,6 +201,57 @@ TEST(ScriptHost, CtrlBreakEndsFromInsideABlockingCall) {
     EXPECT_TRUE(actionRan);
 }
 
+// A saved session's at items: the key after one is read at the program's wait it names (the
+// delays, polls and key waits counted from 1), with the program time it gives, whatever the
+// usual gap between keys; an at item alone only sets the time.
+TEST(ScriptHost, AtItemsTieKeysToTheProgramsWaits) {
+    VirtualPc pc("at 3 40 \"x\" at 4 45 \"y\" at 6 977 wait 50 \"z\"");
+    console::Delay(10); // wait 1
+    EXPECT_FALSE(console::KeyPressed());
+    EXPECT_EQ(pc.NowMs(), 11);
+    ASSERT_TRUE(console::KeyPressed()); // wait 3
+    EXPECT_EQ(pc.NowMs(), 40);
+    EXPECT_EQ(console::ReadKey(), 'x');
+    EXPECT_EQ(console::ReadKey(), 'y') << "read 5 ms after the last, at the wait named";
+    EXPECT_EQ(pc.NowMs(), 45);
+    console::Delay(100);                 // wait 5
+    EXPECT_FALSE(console::KeyPressed()); // wait 6: the time only
+    EXPECT_EQ(pc.NowMs(), 977);
+    EXPECT_EQ(console::ReadKey(), 'z') << "an untied key after it keeps the usual rules";
+    EXPECT_EQ(pc.NowMs(), 1027);
+}
+
+// Where a saved session ends: a break after the delay it came in, or a last at item alone, which
+// ends the run at its wait as a used-up script ends a key wait.
+TEST(ScriptHost, ASessionEndsWhereItsRunEnded) {
+    {
+        VirtualPc pc("at 2 1500 <Ctrl-Break>");
+        int delays = 0;
+        const int code = platform::RunProgram([&] {
+            for (;; ++delays) {
+                console::Delay(1000 - 500 * delays);
+            }
+        });
+        EXPECT_EQ(code, platform::BreakExitCode);
+        EXPECT_EQ(delays, 1);
+        EXPECT_EQ(pc.NowMs(), 1500);
+    }
+    {
+        VirtualPc pc("at 1 5 \"a\" at 9 300");
+        int polls = 0;
+        const int code = platform::RunProgram([&] {
+            EXPECT_EQ(console::ReadKey(), 'a');
+            for (;; ++polls) {
+                console::KeyPressed();
+            }
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(polls, 7);
+        EXPECT_EQ(pc.NowMs(), 300);
+        EXPECT_TRUE(pc.Host().FinalTaken());
+    }
+}
+
 TEST(ScriptHost, TimeOfDayStartsAtNoonAndFollowsTheClock) {
     VirtualPc pc;
     console::Delay(61230);

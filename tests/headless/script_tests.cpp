@@ -1,15 +1,17 @@
-// The key script's items: keys by name, typed texts, waits, screens, record items and comments,
-// and the scripts that are refused with the line of the mistake.
-#include "frontends/headless/script.h"
+// The key script's items: keys by name, typed texts, waits, screens, record items, the steps and
+// a saved session's items, comments, and the scripts that are refused with the line of the
+// mistake.
+#include "frontends/session/script.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
-using frontends::headless::ParseScript;
-using frontends::headless::RecordsFromStart;
-using frontends::headless::ScriptItem;
+using frontends::session::ParseScript;
+using frontends::session::RecordsFromStart;
+using frontends::session::ScriptItem;
 using Kind = ScriptItem::Kind;
 
 TEST(Script, ItemsInOrder) {
@@ -58,6 +60,33 @@ TEST(Script, RecordItemsAlternate) {
          {"record", "record yes", "record off record off", "record on record off record off"}) {
         EXPECT_NE(ParseScript(bad).error, "") << bad;
     }
+}
+
+// A saved session: its start and seed, then keys tied to the program's waits; keys without a
+// name of their own by number.
+TEST(Script, SessionItems) {
+    const auto parsed = ParseScript("start 09:05:03.07 seed 4000000123\n"
+                                    "at 3 250 <Enter> at 17 1042 # no key: a time only\n"
+                                    "at 18 1042 <Code-130> back forward <Scan-84>");
+    ASSERT_EQ(parsed.error, "");
+    const auto& items = parsed.items;
+    EXPECT_EQ(items.startHundredths, ((9 * 60 + 5) * 60 + 3) * 100 + 7);
+    EXPECT_EQ(items.seed, 4000000123);
+    const Kind kinds[] = {Kind::At,  Kind::Key,  Kind::At,      Kind::At,
+                          Kind::Key, Kind::Back, Kind::Forward, Kind::Key};
+    ASSERT_EQ(items.list.size(), std::size(kinds));
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        EXPECT_EQ(items.list[i].kind, kinds[i]) << i;
+    }
+    ASSERT_EQ(items.moments.size(), 3u);
+    EXPECT_EQ(items.moments[items.list[2].value].wait, 17u);
+    EXPECT_EQ(items.moments[items.list[2].value].ms, 1042);
+    EXPECT_EQ(items.list[4].key.code, 130);
+    EXPECT_EQ(items.list[7].key.code, 0);
+    EXPECT_EQ(items.list[7].key.scan, 84);
+    const auto plain = ParseScript("<Enter>");
+    EXPECT_EQ(plain.items.startHundredths, 12 * 360000) << "a script starts at noon";
+    EXPECT_EQ(plain.items.seed, -1);
 }
 
 TEST(Script, AQuotedTextIsOneItemHoweverLong) {
@@ -120,6 +149,53 @@ TEST(Script, BadScriptsAreRejectedWithTheLine) {
         EXPECT_TRUE(parsed.items.list.empty()) << c.script;
     }
     EXPECT_EQ(ParseScript("<Enter>\n\n<Foo>").error, "line 3: unknown key <Foo>");
+    EXPECT_EQ(ParseScript("at 5 100 <Up>\nat 5 200 <Up>").error,
+              "line 2: at 5 does not come after the wait of the at before it");
+    EXPECT_EQ(ParseScript("at 5 100\nat 6 99").error,
+              "line 2: at 6 99 goes back in time from the at before it");
+    EXPECT_EQ(ParseScript("<Up>\nseed 3").error, "line 2: seed must come before the other items");
+}
+
+// Of a saved session's items: the wait counted from 1, times and seeds digits only, start and
+// seed once each and first, and keys by number within a byte.
+TEST(Script, BadSessionItemsAreRejectedWithTheLine) {
+    struct Case {
+        const char* script;
+        int line;
+    };
+    const Case bad[] = {
+        {"at", 1},
+        {"at 5", 1},
+        {"at 0 10", 1},
+        {"at -1 10", 1},
+        {"at 5 -10", 1},
+        {"at 5 1x", 1},
+        {"at 4611686018427387905 0", 1},
+        {"at 3 10\nat 2 20", 2},
+        {"at 3 10 at 4 9", 1},
+        {"start 12:00:00", 1},
+        {"start 24:00:00.00", 1},
+        {"start 12:60:00.00", 1},
+        {"start 1:00:00.00", 1},
+        {"start 12:00:00.00\nstart 13:00:00.00", 2},
+        {"seed 4294967296", 1},
+        {"seed -1", 1},
+        {"seed 1\nseed 2", 2},
+        {"<Enter>\nstart 12:00:00.00", 2},
+        {"wait 5 seed 1", 1},
+        {"<Code-0>", 1},
+        {"<Code-256>", 1},
+        {"<Code-013>", 1},
+        {"<Scan-x>", 1},
+        {"<Scan->", 1},
+        {"back 2", 1},
+    };
+    for (const Case& c : bad) {
+        const auto parsed = ParseScript(c.script);
+        const std::string line = "line " + std::to_string(c.line) + ": ";
+        EXPECT_EQ(parsed.error.rfind(line, 0), 0u) << c.script << " -> " << parsed.error;
+        EXPECT_TRUE(parsed.items.list.empty()) << c.script;
+    }
     EXPECT_EQ(ParseScript("\"a\\\nb\"").error, "line 1: line end inside quoted text");
 }
 

@@ -6,16 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "frontends/headless/script.h"
+#include "frontends/session/script.h"
 
 namespace monkey {
 
 int KeysIn(const std::string& script) {
-    const auto parsed = frontends::headless::ParseScript(script);
+    const auto parsed = frontends::session::ParseScript(script);
     EXPECT_EQ(parsed.error, "") << script;
     int keys = 0;
     for (const auto& item : parsed.items.list) {
-        using Kind = frontends::headless::ScriptItem::Kind;
+        using Kind = frontends::session::ScriptItem::Kind;
         keys += item.kind == Kind::Text
                     ? static_cast<int>(item.length)
                     : static_cast<int>(item.kind == Kind::Key || item.kind == Kind::Break);

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "frontends/headless/script.h"
 #include "frontends/sdl/window_host.h"
+#include "frontends/session/script.h"
 #include "monkey/checked_run.h"
 #include "platform/machine.h"
 #include "shell/shell.h"
@@ -130,9 +130,9 @@ public:
     }
 
     void Type(const std::string& keys) {
-        const auto parsed = frontends::headless::ParseScript(keys);
+        const auto parsed = frontends::session::ParseScript(keys);
         for (const auto& item : parsed.items.list) {
-            using Kind = frontends::headless::ScriptItem::Kind;
+            using Kind = frontends::session::ScriptItem::Kind;
             if (item.kind == Kind::Key) {
                 host_.PushKey(item.key);
             } else if (item.kind == Kind::Text) {

@@ -64,7 +64,7 @@ bool ShowsMainMenu(const platform::Display& display) {
            RowText(display, 6).find("Ver 1.3") != std::string::npos;
 }
 
-MonkeyHost::MonkeyHost(frontends::headless::ScriptItems items) : ScriptHost(std::move(items)) {}
+MonkeyHost::MonkeyHost(frontends::session::ScriptItems items) : ScriptHost(std::move(items)) {}
 
 void MonkeyHost::KeyRead() {
     ++keysRead_;

@@ -19,7 +19,7 @@ constexpr std::int64_t MaxKeyGapMs = 10LL * 60 * 1000;
 
 class MonkeyHost : public frontends::headless::ScriptHost {
 public:
-    explicit MonkeyHost(frontends::headless::ScriptItems items);
+    explicit MonkeyHost(frontends::session::ScriptItems items);
 
     bool PollKey(platform::KeyStroke& key) override;
     bool WaitKey(platform::KeyStroke& key, int timeoutMs) override;

@@ -19,8 +19,8 @@
 #include <sstream>
 #include <thread>
 
-#include "frontends/headless/script.h"
 #include "frontends/headless/status.h"
+#include "frontends/session/script.h"
 #include "monkey/host.h"
 #include "platform/machine.h"
 #include "shell/shell.h"
@@ -79,7 +79,7 @@ void WriteReport(const Job& job, const std::string& text) {
         dup2(errorFd, 2);
         close(errorFd);
     }
-    frontends::headless::ParsedScript parsed = frontends::headless::ParseScript(job.script);
+    frontends::session::ParsedScript parsed = frontends::session::ParseScript(job.script);
     if (!parsed.error.empty()) {
         WriteReport(job, "stopped script error: " + parsed.error + "\n");
         _exit(0);

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontends/headless/script.h"
 #include "frontends/headless/script_host.h"
+#include "frontends/session/script.h"
 #include "platform/graph.h"
 #include "platform/machine.h"
 #include "platform/seen_text.h"
@@ -44,7 +44,7 @@ inline Box BiosCells(int col, int lastCol, int row) {
 class Film {
 public:
     explicit Film(std::string_view script) : machine_(std::make_unique<platform::Machine>()) {
-        frontends::headless::ParsedScript parsed = frontends::headless::ParseScript(script);
+        frontends::session::ParsedScript parsed = frontends::session::ParseScript(script);
         EXPECT_EQ(parsed.error, "") << script;
         host_ = std::make_unique<FilmHost>(std::move(parsed.items));
         host_->Watch(machine_->display);

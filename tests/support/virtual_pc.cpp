@@ -10,7 +10,7 @@
 namespace testing_support {
 
 VirtualPc::VirtualPc(std::string_view script) : machine_(std::make_unique<platform::Machine>()) {
-    frontends::headless::ParsedScript parsed = frontends::headless::ParseScript(script);
+    frontends::session::ParsedScript parsed = frontends::session::ParseScript(script);
     EXPECT_EQ(parsed.error, "") << "in script: " << script;
     host_ = std::make_unique<frontends::headless::ScriptHost>(std::move(parsed.items));
     host_->Watch(machine_->display);

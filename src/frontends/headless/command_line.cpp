@@ -21,12 +21,14 @@ constexpr const char* VersionText = "Calvantor " CALVANTOR_VERSION "\n"
 constexpr const char* SynopsisText =
     "usage: node calvantor-node.js --headless SCRIPT [--out DIR] [--seed N]\n"
     "                 [--graphics-status S1,S2,...] [--record FILE.gif] [--transcript FILE.txt]\n"
+    "                 [--save-session FILE.keys]\n"
     "                                 the program on a virtual clock with keys from SCRIPT\n"
     "                                 (- for standard input), screens written into DIR\n"
     "       node calvantor-node.js --help | --version\n"
     "The node build has no window: it runs the program from a key script only.\n";
 constexpr const char* TranscriptText =
-    "  --transcript FILE.txt      write a text log of what appears\n";
+    "  --transcript FILE.txt      write a text log of what appears\n"
+    "  --save-session FILE.keys   save the session (every key read) as a key script at the end\n";
 constexpr const char* WindowKeysText = "";
 constexpr const char* Command = "node calvantor-node.js";
 constexpr const char* WindowTranscriptMistake =
@@ -37,12 +39,13 @@ constexpr const char* SynopsisText =
     "       calvantor --transcript FILE.txt\n"
     "                                 the same, writing what appears into FILE.txt\n"
     "       calvantor --headless SCRIPT [--out DIR] [--seed N] [--graphics-status S1,S2,...]\n"
-    "                 [--record FILE.gif] [--transcript FILE.txt]\n"
+    "                 [--record FILE.gif] [--transcript FILE.txt] [--save-session FILE.keys]\n"
     "                                 the program on a virtual clock with keys from SCRIPT\n"
     "                                 (- for standard input), screens written into DIR\n"
     "       calvantor --help | --version\n";
 constexpr const char* TranscriptText =
-    "  --transcript FILE.txt      write a text log of what appears (the window takes it too)\n";
+    "  --transcript FILE.txt      write a text log of what appears (the window takes it too)\n"
+    "  --save-session FILE.keys   save the session (every key read) as a key script at the end\n";
 constexpr const char* WindowKeysText =
     "In the window the arrow keys move through the menus, Enter chooses, Alt-Enter or F11\n"
     "toggles fullscreen, F12 starts and stops a GIF recording and Print Screen saves a PNG\n"
@@ -69,8 +72,8 @@ constexpr const char* OtherOptionsText =
     "\n";
 constexpr const char* StatusText =
     "Exit status: 0 ended, 1 graphics start-up failure, 2 usage or script error, 3 a screen,\n"
-    "recording or transcript could not be written, 4 endless animation, 124 stalled, 255 ended\n"
-    "by the break key.\n"
+    "recording, transcript or session could not be written, 4 endless animation, 124 stalled,\n"
+    "255 ended by the break key.\n"
     "The manual page (man calvantor) describes the script language.\n";
 
 constexpr long long MaxSeed = 0xFFFFFFFFLL;
@@ -123,12 +126,16 @@ std::string ReadOptions(int argc, const char* const* args, Options& options) {
                 return "--graphics-status needs a comma-separated list of statuses from -100 to "
                        "100";
             }
-        } else if (arg == "--record" || arg == "--transcript") {
+        } else if (arg == "--record" || arg == "--transcript" || arg == "--save-session") {
             if (!hasValue || *args[i + 1] == '\0') {
-                return arg == "--record" ? "--record needs a file: --record FILE.gif"
-                                         : "--transcript needs a file: --transcript FILE.txt";
+                return std::string(arg) + " needs a file: " + std::string(arg) +
+                       (arg == "--record"       ? " FILE.gif"
+                        : arg == "--transcript" ? " FILE.txt"
+                                                : " FILE.keys");
             }
-            (arg == "--record" ? options.recordPath : options.transcriptPath) = args[++i];
+            (arg == "--record"       ? options.recordPath
+             : arg == "--transcript" ? options.transcriptPath
+                                     : options.sessionPath) = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return "unknown option " + std::string(arg);
         } else if (options.scriptPath.empty()) {
@@ -180,7 +187,8 @@ int AnswerWithoutWindow(int argc, const char* const* args) {
         if (arg == "--help" || arg == "-h" || arg == "--version") {
             continue;
         }
-        if (arg == "--out" || arg == "--seed" || arg == "--graphics-status" || arg == "--record") {
+        if (arg == "--out" || arg == "--seed" || arg == "--graphics-status" || arg == "--record" ||
+            arg == "--save-session") {
             return UsageError(std::string(arg) + " is an option of --headless, which comes first");
         }
         if (arg == "--transcript") {

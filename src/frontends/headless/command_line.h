@@ -15,13 +15,14 @@ struct Options {
     std::vector<int> graphicsStatuses;
     std::string recordPath;     // the animated GIF of the run; empty: none
     std::string transcriptPath; // the transcript of the run; empty: none
+    std::string sessionPath;    // the session saved as a key script at the end; empty: none
     bool help = false;
     bool version = false;
 };
 
 // Reads the options of calvantor --headless SCRIPT [--out DIR] [--seed N]
-// [--graphics-status S1,S2,...] [--record FILE.gif] [--transcript FILE.txt] (args starts after
-// "--headless"); what is wrong, or "".
+// [--graphics-status S1,S2,...] [--record FILE.gif] [--transcript FILE.txt]
+// [--save-session FILE.keys] (args starts after "--headless"); what is wrong, or "".
 std::string ReadOptions(int argc, const char* const* args, Options& options);
 
 // The window's own options, calvantor --transcript FILE.txt: true, with the path, when args are

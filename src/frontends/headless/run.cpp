@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,8 @@
 #include "frontends/headless/command_line.h"
 #include "frontends/headless/script_host.h"
 #include "frontends/headless/status.h"
+#include "frontends/session/instances.h"
+#include "frontends/session/session_host.h"
 #include "platform/machine.h"
 
 namespace frontends::headless {
@@ -57,7 +60,7 @@ std::string ReadScript(const std::string& path, std::string& text) {
 }
 
 // The parsed script, or the status to end with after saying what is wrong.
-std::optional<int> LoadScript(const std::string& path, ScriptItems& items) {
+std::optional<int> LoadScript(const std::string& path, session::ScriptItems& items) {
     const std::string shown = path == "-" ? "standard input" : path;
     std::string text;
     if (const std::string why = ReadScript(path, text); !why.empty()) {
@@ -65,7 +68,7 @@ std::optional<int> LoadScript(const std::string& path, ScriptItems& items) {
                      why.c_str());
         return UsageStatus;
     }
-    ParsedScript script = ParseScript(text);
+    session::ParsedScript script = session::ParseScript(text);
     if (!script.error.empty()) {
         std::fprintf(stderr, "calvantor: %s: %s\n", shown.c_str(), script.error.c_str());
         return UsageStatus;
@@ -87,9 +90,9 @@ std::optional<int> MakeOutDir(const std::string& dir) {
     return std::nullopt;
 }
 
-// Runs program() on this thread while a watchdog thread ends the process with StallStatus
-// once the host has seen no activity for stallLimitMs of real time.
-int RunGuarded(ScriptHost& host, int (*program)(), int stallLimitMs) {
+// Runs body() on this thread while a watchdog thread ends the process with StallStatus once the
+// host has seen no activity for stallLimitMs of real time.
+int RunGuarded(ScriptHost& host, const std::function<int()>& body, int stallLimitMs) {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -114,7 +117,7 @@ int RunGuarded(ScriptHost& host, int (*program)(), int stallLimitMs) {
             }
         }
     });
-    const int code = program();
+    const int code = body();
     {
         std::lock_guard lock(mutex);
         done = true;
@@ -145,6 +148,34 @@ void OpenRecorders(const Options& options, Recorders& recorders) {
         recorders.transcript = std::make_unique<capture::Transcript>(failed);
         recorders.transcript->Open(options.transcriptPath);
     }
+}
+
+// Whether the script steps back or forward: only then are the run's steps kept.
+bool Steps(const session::ScriptItems& items) {
+    for (const session::ScriptItem& item : items.list) {
+        if (item.kind == session::ScriptItem::Kind::Back ||
+            item.kind == session::ScriptItem::Kind::Forward) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Writes the session to path; false, after saying why, when it cannot.
+bool SaveSession(const std::string& path, const std::string& text) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    int why = errno;
+    if (file != nullptr && std::fclose(file) != 0 && written) {
+        written = false;
+        why = errno;
+    }
+    if (!written) {
+        std::fprintf(stderr, "calvantor: cannot write %s: %s\n", path.c_str(),
+                     std::strerror(why != 0 ? why : EIO));
+    }
+    return written;
 }
 
 // One line for each screen of the script that is not in the folder as asked: never reached,
@@ -180,7 +211,7 @@ int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
     if (options.version) {
         return ShowVersion();
     }
-    ScriptItems items;
+    session::ScriptItems items;
     if (const auto status = LoadScript(options.scriptPath, items)) {
         return *status;
     }
@@ -192,14 +223,18 @@ int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
     OpenRecorders(options, recorders);
 
     auto machine = std::make_unique<platform::Machine>(); // large display memory: off the stack
+    const bool steps = Steps(items);
     ScriptHost host(std::move(items), options.outDir);
     host.SetSeed(options.seed);
     host.SetGraphicsStatuses(std::move(options.graphicsStatuses));
     host.Watch(machine->display);
     host.SetRecorders(recorders.gif.get(), recorders.transcript.get());
-    platform::Attach(*machine, host);
-    const int code = RunGuarded(host, program, stallLimitMs);
+    session::SessionHost sessionHost(host, {steps, {}});
+    const int code = RunGuarded(
+        host, [&] { return session::RunInstances(*machine, sessionHost, program); }, stallLimitMs);
     host.TakeFinal();
+    const bool sessionSaved =
+        options.sessionPath.empty() || SaveSession(options.sessionPath, sessionHost.Text());
     host.FinishRecording();
     if (recorders.transcript) {
         recorders.transcript->Close();
@@ -216,7 +251,7 @@ int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
                      "before its record on\n",
                      options.recordPath.c_str());
     }
-    return recorders.failed ? DumpFailedStatus : code;
+    return recorders.failed || !sessionSaved ? DumpFailedStatus : code;
 }
 
 } // namespace frontends::headless

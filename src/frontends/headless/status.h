@@ -3,13 +3,15 @@
 // key). The README's headless section lists them.
 #pragma once
 
+#include "frontends/session/script_player.h"
+
 namespace frontends::headless {
 
 constexpr int UsageStatus = 2;      // a bad option or script; nothing was run
 constexpr int DumpFailedStatus = 3; // a screen could not be written; the run stops there
 // The script was used up and the program went on for an hour of program time without waiting
 // for a key (an endless animation); final.* shows where it was.
-constexpr int EndlessStatus = 4;
+using session::EndlessStatus;
 constexpr int StallStatus = 124; // a minute of real time without a key request or clock advance
 
 } // namespace frontends::headless

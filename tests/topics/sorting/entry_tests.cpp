@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "frontends/capture/dump.h"
-#include "frontends/headless/script.h"
 #include "frontends/headless/script_host.h"
+#include "frontends/session/script.h"
 #include "platform/graph.h"
 #include "platform/machine.h"
 #include "sort_support.h"
@@ -24,6 +24,7 @@ using testing_support::FindItem;
 using testing_support::ItemAt;
 using testing_support::ItemAtCell;
 namespace headless = frontends::headless;
+namespace session = frontends::session;
 namespace sorting = topics::sorting;
 
 // What the screen shows while the program waits for a key.
@@ -36,7 +37,7 @@ struct Frame {
 // A script host that looks at the screen before every blocking key read.
 class WatchingHost : public headless::ScriptHost {
 public:
-    WatchingHost(headless::ScriptItems items, const platform::Display& display)
+    WatchingHost(session::ScriptItems items, const platform::Display& display)
         : ScriptHost(std::move(items)), display_(display) {}
     bool WaitKey(platform::KeyStroke& key, int timeoutMs) override {
         frames.push_back(Look());
@@ -76,7 +77,7 @@ EntryRun Enter(const std::vector<std::string>& entries) {
         script += Typed(entry) + "<Enter> ";
         keys += static_cast<int>(entry.size()) + 1;
     }
-    headless::ParsedScript parsed = headless::ParseScript(script);
+    session::ParsedScript parsed = session::ParseScript(script);
     EXPECT_EQ(parsed.error, "");
     auto machine = std::make_unique<platform::Machine>();
     WatchingHost host(std::move(parsed.items), machine->display);
