@@ -26,6 +26,16 @@ std::int64_t RoundedRoot(std::int64_t n) {
     return n - s * s <= s ? s : s + 1;
 }
 
+// The circle's offset across an axis at distance d along it, or -1 where it has no pixel there.
+std::int64_t CircleOffset(std::int64_t d, std::int64_t r) {
+    const std::int64_t a = d < 0 ? -d : d;
+    if (a > r) {
+        return -1;
+    }
+    const std::int64_t b = RoundedRoot(r * r - a * a);
+    return a <= b ? b : -1;
+}
+
 } // namespace
 
 void PutPixel(int x, int y, int colour) {
@@ -76,25 +86,15 @@ void DrawCircle(int x, int y, int radius) {
     const std::int64_t cy = ScreenY(y);
     const std::int64_t r = radius;
     for (int column = clip.left; column <= clip.right; ++column) {
-        const std::int64_t d = column - cx;
-        const std::int64_t a = d < 0 ? -d : d;
-        if (a > r) {
-            continue;
-        }
-        const std::int64_t b = RoundedRoot(r * r - a * a);
-        if (a <= b) {
+        const std::int64_t b = CircleOffset(column - cx, r);
+        if (b >= 0) {
             raster::Plot(column, cy - b, colour, clip);
             raster::Plot(column, cy + b, colour, clip);
         }
     }
     for (int row = clip.top; row <= clip.bottom; ++row) {
-        const std::int64_t d = row - cy;
-        const std::int64_t a = d < 0 ? -d : d;
-        if (a > r) {
-            continue;
-        }
-        const std::int64_t b = RoundedRoot(r * r - a * a);
-        if (a <= b) {
+        const std::int64_t b = CircleOffset(row - cy, r);
+        if (b >= 0) {
             raster::Plot(cx - b, row, colour, clip);
             raster::Plot(cx + b, row, colour, clip);
         }
