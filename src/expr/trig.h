@@ -1,0 +1,158 @@
+// Sine, cosine and arctangent of a single by argument reduction and Taylor polynomials in
+// double, for the evaluator: each keeps a result only where it rounds clearly (as the double
+// routines of arith.h do), so it is the single of the extended definition; else that definition.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "expr/arith.h"
+
+namespace expr::trig {
+
+namespace detail {
+
+// Added and taken away again, rounds a double below 2^51 to the nearest integer, which is
+// then also the low bits of the sum's mantissa.
+constexpr double RoundingShift = 0x1.8p52;
+
+constexpr double TwoOverPi = 0x1.45f306dc9c883p-1;
+// pi/2 as P1 + P2 + P3 to within 2^-122; P1 and P2 have 33 significant bits, so k * P1 and
+// k * P2 are exact for k < 2^20.
+constexpr double HalfPi1 = 0x1.921fb54400000p+0;
+constexpr double HalfPi2 = 0x1.0b4611a600000p-34;
+constexpr double HalfPi3 = 0x1.3198a2e037073p-69;
+constexpr double HalfPi = 0x1.921fb54442d18p+0;
+
+// Below 2^20 the quadrant k fits the exact products above. The nearest a single there comes
+// to a multiple of pi/2 is 2^-28 away (at 252.898209), so the reduced argument keeps a relative
+// error near 2^-52 and the polynomials below set the error of the result.
+constexpr std::uint32_t ReducibleBelow = (127u + 20u) << 23;
+
+// Taylor coefficients 1/n! with alternating signs.
+constexpr double Factorial(int n) { return n <= 1 ? 1.0 : n * Factorial(n - 1); }
+constexpr double Term(int n) { return (n / 2 % 2 == 0 ? 1.0 : -1.0) / Factorial(n); }
+
+// Two doubles side by side, one operation on both (SSE2 on the desktop; the web build may
+// take them one by one, with the same results).
+using Pair = double __attribute__((vector_size(16)));
+
+// sin r and cos r for |r| <= pi/4 as r (1 + z P(z)) and 1 + z Q(z), z = r^2, the two
+// polynomials side by side in Estrin's order (independent products first): the first terms
+// left out are below 2^-54 and 2^-49 of the result. r (...) keeps the sign of r = -0.
+inline Pair SinCosPolynomials(double r, double z) {
+    const Pair zz = {z, z};
+    const Pair z2 = zz * zz;
+    const Pair z4 = z2 * z2;
+    const Pair low = (Pair{Term(3), Term(2)} + zz * Pair{Term(5), Term(4)}) +
+                     z2 * (Pair{Term(7), Term(6)} + zz * Pair{Term(9), Term(8)});
+    const Pair high =
+        (Pair{Term(11), Term(10)} + zz * Pair{Term(13), Term(12)}) + z2 * Pair{Term(15), Term(14)};
+    return Pair{r, 1.0} * (Pair{1.0, 1.0} + zz * (low + z4 * high));
+}
+
+// sin(a + shift * pi/2) for abs(a) below 2^20: both polynomials, one chosen without a branch
+// (the quadrant of a plot's argument changes too often to predict).
+inline double ShiftedSine(float a, unsigned shift) {
+    const double ax = a;
+    const double shifted = ax * TwoOverPi + RoundingShift;
+    const double k = shifted - RoundingShift;
+    const double r = ((ax - k * HalfPi1) - k * HalfPi2) - k * HalfPi3;
+    const std::uint64_t quadrant = std::bit_cast<std::uint64_t>(shifted) + shift;
+    const Pair sinCos = SinCosPolynomials(r, r * r);
+    const std::uint64_t sinBits = std::bit_cast<std::uint64_t>(sinCos[0]);
+    const std::uint64_t cosBits = std::bit_cast<std::uint64_t>(sinCos[1]);
+    const std::uint64_t odd = 0 - (quadrant & 1u);
+    const std::uint64_t bits = sinBits ^ ((sinBits ^ cosBits) & odd);
+    return std::bit_cast<double>(bits ^ ((quadrant & 2u) << 62));
+}
+
+// Rounds s to single when s is more than 2^8 of its units in the last place (so more than
+// 2^-45 of s, FunctionMargin) from a point halfway between two singles. Only for an s whose
+// single is normal, or that is a single itself.
+inline bool RoundsClearlyNormal(double s, float& out) {
+    constexpr std::uint64_t Below = 0x1FFFFFFFu; // the bits a single drops
+    constexpr std::uint64_t Halfway = 0x10000000u;
+    constexpr std::uint64_t Near = 0x100u;
+    if (((std::bit_cast<std::uint64_t>(s) & Below) - (Halfway - Near)) <= 2 * Near) {
+        return false;
+    }
+    out = static_cast<float>(s);
+    return true;
+}
+
+// The arctangent below splits [2^-5, 2^5) into buckets of an eighth of a binade each; c is the
+// middle of a's bucket (five significant bits, so a - c and a * c are exact).
+constexpr std::uint32_t BucketsFrom = (127u - 5u) << 23;
+constexpr std::uint32_t BucketsBelow = (127u + 5u) << 23;
+constexpr int BucketCount = 80;
+// atan c of each bucket, rounded to double.
+extern const double BucketArcTangents[BucketCount];
+
+// atan u for |u| <= 1/32, z = u^2: the first term left out is below 2^-53 of the result.
+inline double ArcTanPolynomial(double u, double z) {
+    const double z2 = z * z;
+    const double p = (-1.0 / 3 + z * (1.0 / 5)) + z2 * (-1.0 / 7 + z * (1.0 / 9));
+    return u + u * z * p;
+}
+
+// atan b for b = abs(a) as atan c + atan u, u = (b - c) / (1 + bc): c = 0 below the buckets,
+// the middle of the bucket within them, INF above (atan c = pi/2, u = -1/b).
+inline double ArcTanOfMagnitude(float a) {
+    const std::uint32_t bits = expr::detail::Magnitude(a);
+    const double b = std::fabs(static_cast<double>(a));
+    double base = 0.0;
+    double u = b;
+    if (bits >= BucketsBelow) {
+        base = HalfPi;
+        u = -1.0 / b;
+    } else if (bits >= BucketsFrom) {
+        const double c = std::bit_cast<float>((bits & 0xFFF00000u) | 0x00080000u);
+        base = BucketArcTangents[(bits - BucketsFrom) >> 20];
+        u = (b - c) / (1.0 + b * c);
+    }
+    return base + ArcTanPolynomial(u, u * u);
+}
+
+} // namespace detail
+
+// The single of sin a, cos a or atan a in out when the polynomial gives it clearly; false for
+// the other arguments, which the *Rest functions take.
+inline bool TrySine(float a, float& out) {
+    return expr::detail::Magnitude(a) < detail::ReducibleBelow &&
+           detail::RoundsClearlyNormal(detail::ShiftedSine(a, 0), out);
+}
+
+inline bool TryCosine(float a, float& out) {
+    return expr::detail::Magnitude(a) < detail::ReducibleBelow &&
+           detail::RoundsClearlyNormal(detail::ShiftedSine(a, 1), out);
+}
+
+inline bool TryArcTangent(float a, float& out) {
+    return expr::detail::Magnitude(a) < 0x7F800000u &&
+           detail::RoundsClearlyNormal(
+               std::copysign(detail::ArcTanOfMagnitude(a), static_cast<double>(a)), out);
+}
+
+// Larger arguments, INF and NaN take the double routine of arith.h, the rest the exact one.
+Outcome SineRest(float a);
+Outcome CosineRest(float a);
+Outcome ArcTangentRest(float a);
+
+inline Outcome Sine(float a) {
+    float out;
+    return TrySine(a, out) ? Outcome{out, 0} : SineRest(a);
+}
+
+inline Outcome Cosine(float a) {
+    float out;
+    return TryCosine(a, out) ? Outcome{out, 0} : CosineRest(a);
+}
+
+inline Outcome ArcTangent(float a) {
+    float out;
+    return TryArcTangent(a, out) ? Outcome{out, 0} : ArcTangentRest(a);
+}
+
+} // namespace expr::trig
