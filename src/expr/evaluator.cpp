@@ -22,9 +22,6 @@ namespace {
 float Stack[MaxTokens];
 
 #define STATE const Instr *ip, float *sp, float top, float x, float y, float *result, int *err
-using Handler = void (*)(STATE);
-
-extern const std::array<Handler, 2 * OpCount> Handlers;
 
 // Goes on with the next instruction, or ends with the top as the result.
 template <bool Last> [[gnu::always_inline]] inline void Continue(STATE) {
@@ -33,7 +30,7 @@ template <bool Last> [[gnu::always_inline]] inline void Continue(STATE) {
         *err = 0;
     } else {
         ++ip;
-        return Handlers[ip->step](ip, sp, top, x, y, result, err);
+        return ip->handler(ip, sp, top, x, y, result, err);
     }
 }
 
@@ -160,42 +157,44 @@ template <bool> void Fail(const Instr* ip, float*, float, float, float, float*, 
     *err = ip->n;
 }
 
-template <bool Last> constexpr Handler HandlerOf(Op op) {
-    switch (op) {
 #define CASE(name)                                                                                 \
     case Op::name:                                                                                 \
-        return name<Last>;
-        CASE(PushX)
-        CASE(PushY)
-        CASE(PushConst) CASE(Add) CASE(Sub) CASE(Mul) CASE(Div) CASE(Pow) CASE(AddX) CASE(SubX)
-            CASE(MulX) CASE(DivX) CASE(PowX) CASE(AddY) CASE(SubY) CASE(MulY) CASE(DivY) CASE(PowY)
-                CASE(AddC) CASE(SubC) CASE(MulC) CASE(DivC) CASE(PowC) CASE(PowInt) CASE(PowInt2)
-                    CASE(PowInt3) CASE(Neg) CASE(Sin) CASE(Cos) CASE(Tan) CASE(ArcTan) CASE(Ln)
-                        CASE(Log) CASE(Exp) CASE(Sqrt) CASE(Sqr) CASE(Abs) CASE(Frac) CASE(Round)
-                            CASE(Trunc) CASE(PushXAddC) CASE(PushXSubC) CASE(PushXMulC)
-                                CASE(PushXDivC) CASE(PushCSubX) CASE(PushCDivX) CASE(PushXPowInt)
-                                    CASE(PushXPowInt2) CASE(PushXPowInt3) CASE(PushXMulX)
-                                        CASE(PushXNeg) CASE(PushXSin) CASE(PushXCos) CASE(PushXTan)
-                                            CASE(PushXArcTan) CASE(PushXLn) CASE(PushXLog)
-                                                CASE(PushXExp) CASE(PushXSqrt) CASE(PushXSqr)
-                                                    CASE(PushXAbs) CASE(PushXFrac) CASE(PushXRound)
-                                                        CASE(PushXTrunc) CASE(Fail)
-#undef CASE
-                                                            case Op::End :
-            // Reached only as the instruction after the last, which stores the result.
-            return End<true>;
+        return name<Last>
+
+template <bool Last> constexpr Handler HandlerOf(Op op) {
+    switch (op) {
+        // clang-format off
+        CASE(PushX); CASE(PushY); CASE(PushConst);
+        CASE(Add); CASE(Sub); CASE(Mul); CASE(Div); CASE(Pow);
+        CASE(AddX); CASE(SubX); CASE(MulX); CASE(DivX); CASE(PowX);
+        CASE(AddY); CASE(SubY); CASE(MulY); CASE(DivY); CASE(PowY);
+        CASE(AddC); CASE(SubC); CASE(MulC); CASE(DivC); CASE(PowC);
+        CASE(PowInt); CASE(PowInt2); CASE(PowInt3);
+        CASE(Neg); CASE(Sin); CASE(Cos); CASE(Tan); CASE(ArcTan); CASE(Ln); CASE(Log); CASE(Exp);
+        CASE(Sqrt); CASE(Sqr); CASE(Abs); CASE(Frac); CASE(Round); CASE(Trunc);
+        CASE(PushXAddC); CASE(PushXSubC); CASE(PushXMulC); CASE(PushXDivC); CASE(PushCSubX);
+        CASE(PushCDivX); CASE(PushXPowInt); CASE(PushXPowInt2); CASE(PushXPowInt3);
+        CASE(PushXMulX);
+        CASE(PushXNeg); CASE(PushXSin); CASE(PushXCos); CASE(PushXTan); CASE(PushXArcTan);
+        CASE(PushXLn); CASE(PushXLog); CASE(PushXExp); CASE(PushXSqrt); CASE(PushXSqr);
+        CASE(PushXAbs); CASE(PushXFrac); CASE(PushXRound); CASE(PushXTrunc);
+        CASE(Fail);
+        // clang-format on
+    case Op::End:
+        // Reached only after the last instruction, whose own form stores the result.
+        return End<true>;
     }
     return Fail<Last>;
 }
 
-// Indexed by the instructions' steps: every Op, then every Op as the last before End.
+#undef CASE
+
+// Every Op, then every Op as the last before End.
 constexpr std::array<Handler, 2 * OpCount> MakeHandlers() {
     std::array<Handler, 2 * OpCount> handlers{};
     for (int i = 0; i < OpCount; ++i) {
-        handlers[static_cast<std::size_t>(StepOf(static_cast<Op>(i), false))] =
-            HandlerOf<false>(static_cast<Op>(i));
-        handlers[static_cast<std::size_t>(StepOf(static_cast<Op>(i), true))] =
-            HandlerOf<true>(static_cast<Op>(i));
+        handlers[static_cast<std::size_t>(i)] = HandlerOf<false>(static_cast<Op>(i));
+        handlers[static_cast<std::size_t>(OpCount + i)] = HandlerOf<true>(static_cast<Op>(i));
     }
     return handlers;
 }
@@ -214,9 +213,23 @@ constexpr std::array<Handler, 2 * OpCount> Handlers = MakeHandlers();
 
 } // namespace
 
+void FailHandler(const Instr* ip, float* sp, float top, float x, float y, float* result, int* err) {
+    Fail<false>(ip, sp, top, x, y, result, err);
+}
+
 void EvaluateExpression(float x, float y, float& result, int& err) {
     const Instr* ip = CompiledProgram.code.data();
-    Handlers[ip->step](ip, Stack, 0.0f, x, y, &result, &err);
+    ip->handler(ip, Stack, 0.0f, x, y, &result, &err);
+}
+
+void LinkHandlers(Program& program) {
+    for (int i = 0; i < program.length; ++i) {
+        Instr& in = program.code[static_cast<std::size_t>(i)];
+        const bool last =
+            i + 1 < program.length && program.code[static_cast<std::size_t>(i + 1)].op == Op::End;
+        in.handler =
+            Handlers[static_cast<std::size_t>(static_cast<int>(in.op) + (last ? OpCount : 0))];
+    }
 }
 
 } // namespace expr

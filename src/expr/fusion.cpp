@@ -161,12 +161,6 @@ void FuseInstructions(Program& program) {
         program.code[static_cast<std::size_t>(out++)] = in;
     }
     program.length = out;
-    for (int i = 0; i < program.length; ++i) {
-        Instr& in = program.code[static_cast<std::size_t>(i)];
-        const bool last = i + 1 < program.length &&
-                          program.code[static_cast<std::size_t>(i + 1)].op == Op::End;
-        in.step = StepOf(in.op, last);
-    }
 }
 
 } // namespace expr

@@ -1,6 +1,6 @@
 // The last step of compiling: X or a constant pushed just before the operation that takes it
-// becomes one instruction with it, each instruction with a constant operand gets the window
-// of magnitudes in which its guard passes, and the one before End stores the result itself.
+// becomes one instruction with it, and each instruction with a constant operand gets the
+// window of magnitudes in which its guard passes.
 #pragma once
 
 #include "expr/program.h"

@@ -7,6 +7,7 @@
 
 #include "expr/arith.h"
 #include "expr/errors.h"
+#include "expr/evaluator.h"
 #include "expr/fusion.h"
 
 namespace expr {
@@ -40,7 +41,6 @@ void Emit(Builder& b, Op op, float k = 0.0f, int n = 0) {
     Instr& in = p.code[static_cast<std::size_t>(p.length++)];
     in = Instr{};
     in.op = op;
-    in.step = StepOf(op, false);
     in.n = static_cast<std::int16_t>(n);
     in.k = k;
 }
@@ -361,6 +361,7 @@ bool BuildProgram() {
         return false;
     }
     FuseInstructions(CompiledProgram);
+    LinkHandlers(CompiledProgram);
     return true;
 }
 

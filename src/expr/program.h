@@ -35,18 +35,22 @@ enum class Op : std::uint8_t {
 
 constexpr int OpCount = static_cast<int>(Op::End) + 1;
 
-// The evaluator runs an instruction by its step: its Op, or OpCount more for the one just
-// before End, which stores the result itself.
-constexpr std::uint8_t StepOf(Op op, bool last) {
-    return static_cast<std::uint8_t>(static_cast<int>(op) + (last ? OpCount : 0));
-}
+struct Instr;
+
+// The evaluator's code for an instruction: the instruction, the value stack below the top, the
+// top, X, Y, and where the result and the error go. Each one goes on with the next's handler.
+using Handler = void (*)(const Instr* ip, float* sp, float top, float x, float y, float* result,
+                         int* err);
+
+// The handler of Fail: err := the instruction's n.
+void FailHandler(const Instr* ip, float* sp, float top, float x, float y, float* result, int* err);
 
 // The default instruction refuses evaluation: error 3, No Expression. An instruction whose
 // operand v is guarded takes its plain result when Magnitude(v) - low < span (unsigned), a
 // window worked out at compile time that lies wholly where the guard passes (span 0: never).
 struct Instr {
+    Handler handler = FailHandler;
     Op op = Op::Fail;
-    std::uint8_t step = StepOf(Op::Fail, false);
     std::int16_t n = NoExpression;
     float k = 0.0f;
     std::uint32_t low = 0;

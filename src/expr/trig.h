@@ -52,20 +52,23 @@ inline Pair SinCosPolynomials(double r, double z) {
     return Pair{r, 1.0} * (Pair{1.0, 1.0} + zz * (low + z4 * high));
 }
 
-// sin(a + shift * pi/2) for abs(a) below 2^20: both polynomials, one chosen without a branch
+// sin(k pi/2 + r) is sin r, cos r, -sin r or -cos r by k mod 4: the pair (sin r, cos r) times
+// one of these, summed. Multiplying by 1 or -1 is exact, and the other lane adds -0, which keeps
+// every value, -0 included (sin(-0) is -0).
+alignas(16) constexpr double QuadrantFactors[4][2] = {
+    {1.0, -0.0}, {-0.0, 1.0}, {-1.0, -0.0}, {-0.0, -1.0}};
+
+// sin(a + shift * pi/2) for abs(a) below 2^20: both polynomials, one kept without a branch
 // (the quadrant of a plot's argument changes too often to predict).
 inline double ShiftedSine(float a, unsigned shift) {
     const double ax = a;
     const double shifted = ax * TwoOverPi + RoundingShift;
     const double k = shifted - RoundingShift;
     const double r = ((ax - k * HalfPi1) - k * HalfPi2) - k * HalfPi3;
-    const std::uint64_t quadrant = std::bit_cast<std::uint64_t>(shifted) + shift;
-    const Pair sinCos = SinCosPolynomials(r, r * r);
-    const std::uint64_t sinBits = std::bit_cast<std::uint64_t>(sinCos[0]);
-    const std::uint64_t cosBits = std::bit_cast<std::uint64_t>(sinCos[1]);
-    const std::uint64_t odd = 0 - (quadrant & 1u);
-    const std::uint64_t bits = sinBits ^ ((sinBits ^ cosBits) & odd);
-    return std::bit_cast<double>(bits ^ ((quadrant & 2u) << 62));
+    const std::uint64_t quadrant = (std::bit_cast<std::uint64_t>(shifted) + shift) & 3u;
+    const double* factors = QuadrantFactors[quadrant];
+    const Pair terms = SinCosPolynomials(r, r * r) * Pair{factors[0], factors[1]};
+    return terms[0] + terms[1];
 }
 
 // Rounds s to single when s is more than 2^8 of its units in the last place (so more than
