@@ -87,25 +87,18 @@ constexpr double FunctionMargin = 0x1p-45;
 // 2^-40: a power's logarithm is scaled by up to 89 before the exponential.
 constexpr double PowerMargin = 0x1p-40;
 
-} // namespace detail
-
-namespace detail {
-
-// Both non-zero and below 2^61: the product stays below 2^122 < 1e37.
-inline bool PlainProduct(float a, float b) {
-    return Magnitude(a) - 1 < Below2p61 - 1 && Magnitude(b) - 1 < Below2p61 - 1;
-}
-
-// a non-zero below 2^61, b normal from 2^-60 to 2^61: the quotient stays below 2^122.
-inline bool PlainQuotient(float a, float b) {
-    return Magnitude(a) - 1 < Below2p61 - 1 && Magnitude(b) - From2m60 < Below2p61 - From2m60;
-}
+// A product or quotient p of two singles, non-zero and below 2^125 in magnitude, is what Times
+// or Divide gives: its operands were finite and non-zero (else p is 0, INF or NaN), and the
+// exact result is below 2^125 (1 + 2^-24), far under the guards' limit of 1e38.
+inline bool PlainResult(float p) { return Magnitude(p) - 1 < ((127u + 125u) << 23) - 1; }
 
 } // namespace detail
 
 // 0 if a or b is 0; error 6 if ln|a| + ln|b| > 38 ln 10; else a * b.
 inline Outcome Times(float a, float b) {
-    if (detail::PlainProduct(a, b)) {
+    // Both non-zero and below 2^61: the product stays below 2^122 < 1e37.
+    if (detail::Magnitude(a) - 1 < detail::Below2p61 - 1 &&
+        detail::Magnitude(b) - 1 < detail::Below2p61 - 1) {
         return {a * b, 0};
     }
     return TimesEdge(a, b);
@@ -113,7 +106,9 @@ inline Outcome Times(float a, float b) {
 
 // Error 4 if b is 0; 0 if a is 0; error 6 if ln|a| - ln|b| > 38 ln 10; else a / b.
 inline Outcome Divide(float a, float b) {
-    if (detail::PlainQuotient(a, b)) {
+    // a non-zero below 2^61, b normal from 2^-60 to 2^61: the quotient stays below 2^122.
+    if (detail::Magnitude(a) - 1 < detail::Below2p61 - 1 &&
+        detail::Magnitude(b) - detail::From2m60 < detail::Below2p61 - detail::From2m60) {
         return {a / b, 0};
     }
     return DivideEdge(a, b);

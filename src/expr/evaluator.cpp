@@ -21,7 +21,7 @@ namespace {
 // a program holds at most as many as the compiler's value stack.
 float Stack[MaxTokens];
 
-#define STATE const Instr *ip, float *sp, float top, float x, float y, float *result, int *err
+#define STATE float *result, int *err, const Instr *ip, float *sp, float x, float y, float top
 
 // Goes on with the next instruction, or ends with the top as the result.
 template <bool Last> [[gnu::always_inline]] inline void Continue(STATE) {
@@ -30,19 +30,19 @@ template <bool Last> [[gnu::always_inline]] inline void Continue(STATE) {
         *err = 0;
     } else {
         ++ip;
-        return ip->handler(ip, sp, top, x, y, result, err);
+        return ip->handler(result, err, ip, sp, x, y, top);
     }
 }
 
 #define HANDLER(name) template <bool Last> void name(STATE)
-#define NEXT return Continue<Last>(ip, sp, top, x, y, result, err)
+#define NEXT return Continue<Last>(result, err, ip, sp, x, y, top)
 #define PUSH *sp++ = top
 
 // The steps that may call out (maths routines, the exact guards): the operation's value
 // becomes the top, or its error ends the evaluation.
 template <bool Last, Outcome (*Operation)(float)>
-[[gnu::noinline]] void Call(const Instr* ip, float* sp, float a, float x, float y, float* result,
-                            int* err) {
+[[gnu::noinline]] void Call(float* result, int* err, const Instr* ip, float* sp, float x, float y,
+                            float a) {
     const Outcome r = Operation(a);
     if (r.err != 0) {
         *err = r.err;
@@ -53,8 +53,8 @@ template <bool Last, Outcome (*Operation)(float)>
 }
 
 template <bool Last, Outcome (*Operation)(float, float)>
-[[gnu::noinline]] void Call(const Instr* ip, float* sp, float a, float b, float x, float y,
-                            float* result, int* err) {
+[[gnu::noinline]] void Call(float* result, int* err, const Instr* ip, float* sp, float x, float y,
+                            float a, float b) {
     const Outcome r = Operation(a, b);
     if (r.err != 0) {
         *err = r.err;
@@ -64,7 +64,7 @@ template <bool Last, Outcome (*Operation)(float, float)>
     NEXT;
 }
 
-#define CALL(operation, ...) return Call<Last, operation>(ip, sp, __VA_ARGS__, x, y, result, err)
+#define CALL(operation, ...) return Call<Last, operation>(result, err, ip, sp, x, y, __VA_ARGS__)
 
 // The plain result where it is known to pass its guard, else the guarded operation.
 #define PLAIN_OR_CALL(plain, value, operation, ...)                                                \
@@ -73,6 +73,10 @@ template <bool Last, Outcome (*Operation)(float, float)>
         NEXT;                                                                                      \
     }                                                                                              \
     CALL(operation, __VA_ARGS__)
+// A product or quotient computed first, kept where it shows it passed the guard.
+#define RESULT_OR_CALL(value, operation, ...)                                                      \
+    const float plain = (value);                                                                   \
+    PLAIN_OR_CALL(detail::PlainResult(plain), plain, operation, __VA_ARGS__)
 // Plain inside the instruction's window for the operand v.
 #define WINDOWED(v, value, operation, ...)                                                         \
     PLAIN_OR_CALL(detail::Magnitude(v) - ip->low < ip->span, value, operation, __VA_ARGS__)
@@ -101,22 +105,22 @@ HANDLER(Add) { top = *--sp + top; NEXT; }
 HANDLER(Sub) { top = *--sp - top; NEXT; }
 HANDLER(Mul) {
     const float a = *--sp;
-    PLAIN_OR_CALL(detail::PlainProduct(a, top), a * top, TimesEdge, a, top);
+    RESULT_OR_CALL(a * top, TimesEdge, a, top);
 }
 HANDLER(Div) {
     const float a = *--sp;
-    PLAIN_OR_CALL(detail::PlainQuotient(a, top), a / top, DivideEdge, a, top);
+    RESULT_OR_CALL(a / top, DivideEdge, a, top);
 }
 HANDLER(Pow) { const float a = *--sp; CALL(Power, a, top); }
 HANDLER(AddX) { top = top + x; NEXT; }
 HANDLER(SubX) { top = top - x; NEXT; }
-HANDLER(MulX) { PLAIN_OR_CALL(detail::PlainProduct(top, x), top * x, TimesEdge, top, x); }
-HANDLER(DivX) { PLAIN_OR_CALL(detail::PlainQuotient(top, x), top / x, DivideEdge, top, x); }
+HANDLER(MulX) { RESULT_OR_CALL(top * x, TimesEdge, top, x); }
+HANDLER(DivX) { RESULT_OR_CALL(top / x, DivideEdge, top, x); }
 HANDLER(PowX) { CALL(Power, top, x); }
 HANDLER(AddY) { top = top + y; NEXT; }
 HANDLER(SubY) { top = top - y; NEXT; }
-HANDLER(MulY) { PLAIN_OR_CALL(detail::PlainProduct(top, y), top * y, TimesEdge, top, y); }
-HANDLER(DivY) { PLAIN_OR_CALL(detail::PlainQuotient(top, y), top / y, DivideEdge, top, y); }
+HANDLER(MulY) { RESULT_OR_CALL(top * y, TimesEdge, top, y); }
+HANDLER(DivY) { RESULT_OR_CALL(top / y, DivideEdge, top, y); }
 HANDLER(PowY) { CALL(Power, top, y); }
 HANDLER(AddC) { top = top + ip->k; NEXT; }
 HANDLER(SubC) { top = top - ip->k; NEXT; }
@@ -153,7 +157,7 @@ HANDLER(PushXMulX) { PUSH; WINDOWED(x, x * x, TimesEdge, x, x); }
 HANDLER(End) { NEXT; }
 // clang-format on
 
-template <bool> void Fail(const Instr* ip, float*, float, float, float, float*, int* err) {
+template <bool> void Fail(float*, int* err, const Instr* ip, float*, float, float, float) {
     *err = ip->n;
 }
 
@@ -204,6 +208,7 @@ constexpr std::array<Handler, 2 * OpCount> Handlers = MakeHandlers();
 #undef FUNCTION
 #undef TRY_OR_CALL
 #undef WINDOWED
+#undef RESULT_OR_CALL
 #undef PLAIN_OR_CALL
 #undef CALL
 #undef PUSH
@@ -213,13 +218,13 @@ constexpr std::array<Handler, 2 * OpCount> Handlers = MakeHandlers();
 
 } // namespace
 
-void FailHandler(const Instr* ip, float* sp, float top, float x, float y, float* result, int* err) {
-    Fail<false>(ip, sp, top, x, y, result, err);
+void FailHandler(float* result, int* err, const Instr* ip, float* sp, float x, float y, float top) {
+    Fail<false>(result, err, ip, sp, x, y, top);
 }
 
 void EvaluateExpression(float x, float y, float& result, int& err) {
     const Instr* ip = CompiledProgram.code.data();
-    ip->handler(ip, Stack, 0.0f, x, y, &result, &err);
+    ip->handler(&result, &err, ip, Stack, x, y, 0.0f);
 }
 
 void LinkHandlers(Program& program) {

@@ -37,13 +37,14 @@ constexpr int OpCount = static_cast<int>(Op::End) + 1;
 
 struct Instr;
 
-// The evaluator's code for an instruction: the instruction, the value stack below the top, the
-// top, X, Y, and where the result and the error go. Each one goes on with the next's handler.
-using Handler = void (*)(const Instr* ip, float* sp, float top, float x, float y, float* result,
-                         int* err);
+// The evaluator's code for an instruction: where the result and the error go, the
+// instruction, the value stack below the top, X, Y and the top (in the order that leaves the
+// evaluator's own arguments where they came). Each one goes on with the next's handler.
+using Handler = void (*)(float* result, int* err, const Instr* ip, float* sp, float x, float y,
+                         float top);
 
 // The handler of Fail: err := the instruction's n.
-void FailHandler(const Instr* ip, float* sp, float top, float x, float y, float* result, int* err);
+void FailHandler(float* result, int* err, const Instr* ip, float* sp, float x, float y, float top);
 
 // The default instruction refuses evaluation: error 3, No Expression. An instruction whose
 // operand v is guarded takes its plain result when Magnitude(v) - low < span (unsigned), a

@@ -18,17 +18,17 @@ namespace detail {
 constexpr double RoundingShift = 0x1.8p52;
 
 constexpr double TwoOverPi = 0x1.45f306dc9c883p-1;
-// pi/2 as P1 + P2 + P3 to within 2^-122; P1 and P2 have 33 significant bits, so k * P1 and
-// k * P2 are exact for k < 2^20.
-constexpr double HalfPi1 = 0x1.921fb54400000p+0;
-constexpr double HalfPi2 = 0x1.0b4611a600000p-34;
-constexpr double HalfPi3 = 0x1.3198a2e037073p-69;
+// pi/2 as P1 + P2 to within 2^-103; P1 has 43 significant bits, so k * P1 is exact for
+// k < 2^10.
+constexpr double HalfPi1 = 0x1.921fb54442c00p+0;
+constexpr double HalfPi2 = 0x1.18469898cc517p-44;
 constexpr double HalfPi = 0x1.921fb54442d18p+0;
 
-// Below 2^20 the quadrant k fits the exact products above. The nearest a single there comes
-// to a multiple of pi/2 is 2^-28 away (at 252.898209), so the reduced argument keeps a relative
-// error near 2^-52 and the polynomials below set the error of the result.
-constexpr std::uint32_t ReducibleBelow = (127u + 20u) << 23;
+// Below 2^10 the quadrant k fits the exact product above, and k * P2 is off by 2^-87 at most.
+// The nearest a single there comes to a multiple of pi/2 is 2^-28 away (at 252.898209), so the
+// reduced argument keeps a relative error near 2^-52 and the polynomials below set the error
+// of the result.
+constexpr std::uint32_t ReducibleBelow = (127u + 10u) << 23;
 
 // Taylor coefficients 1/n! with alternating signs.
 constexpr double Factorial(int n) { return n <= 1 ? 1.0 : n * Factorial(n - 1); }
@@ -40,16 +40,14 @@ using Pair = double __attribute__((vector_size(16)));
 
 // sin r and cos r for |r| <= pi/4 as r (1 + z P(z)) and 1 + z Q(z), z = r^2, the two
 // polynomials side by side in Estrin's order (independent products first): the first terms
-// left out are below 2^-54 and 2^-49 of the result. r (...) keeps the sign of r = -0.
+// left out are below 2^-45 and 2^-40.7 of the result. r (...) keeps the sign of r = -0.
 inline Pair SinCosPolynomials(double r, double z) {
     const Pair zz = {z, z};
     const Pair z2 = zz * zz;
-    const Pair z4 = z2 * z2;
     const Pair low = (Pair{Term(3), Term(2)} + zz * Pair{Term(5), Term(4)}) +
                      z2 * (Pair{Term(7), Term(6)} + zz * Pair{Term(9), Term(8)});
-    const Pair high =
-        (Pair{Term(11), Term(10)} + zz * Pair{Term(13), Term(12)}) + z2 * Pair{Term(15), Term(14)};
-    return Pair{r, 1.0} * (Pair{1.0, 1.0} + zz * (low + z4 * high));
+    const Pair high = Pair{Term(11), Term(10)} + zz * Pair{Term(13), Term(12)};
+    return Pair{r, 1.0} * (Pair{1.0, 1.0} + zz * (low + (z2 * z2) * high));
 }
 
 // sin(k pi/2 + r) is sin r, cos r, -sin r or -cos r by k mod 4: the pair (sin r, cos r) times
@@ -58,26 +56,27 @@ inline Pair SinCosPolynomials(double r, double z) {
 alignas(16) constexpr double QuadrantFactors[4][2] = {
     {1.0, -0.0}, {-0.0, 1.0}, {-1.0, -0.0}, {-0.0, -1.0}};
 
-// sin(a + shift * pi/2) for abs(a) below 2^20: both polynomials, one kept without a branch
+// sin(a + shift * pi/2) for abs(a) below 2^10: both polynomials, one kept without a branch
 // (the quadrant of a plot's argument changes too often to predict).
 inline double ShiftedSine(float a, unsigned shift) {
     const double ax = a;
     const double shifted = ax * TwoOverPi + RoundingShift;
     const double k = shifted - RoundingShift;
-    const double r = ((ax - k * HalfPi1) - k * HalfPi2) - k * HalfPi3;
+    const double r = (ax - k * HalfPi1) - k * HalfPi2;
     const std::uint64_t quadrant = (std::bit_cast<std::uint64_t>(shifted) + shift) & 3u;
     const double* factors = QuadrantFactors[quadrant];
     const Pair terms = SinCosPolynomials(r, r * r) * Pair{factors[0], factors[1]};
     return terms[0] + terms[1];
 }
 
-// Rounds s to single when s is more than 2^8 of its units in the last place (so more than
-// 2^-45 of s, FunctionMargin) from a point halfway between two singles. Only for an s whose
-// single is normal, or that is a single itself.
+// Rounds s to single when s is more than 2^14 of its units in the last place (so more than
+// 2^-39 of s) from a point halfway between two singles; the polynomials here are closer than
+// that to the true value, and the extended definition far closer, so both round alike. Only
+// for an s whose single is normal, or that is a single itself.
 inline bool RoundsClearlyNormal(double s, float& out) {
     constexpr std::uint64_t Below = 0x1FFFFFFFu; // the bits a single drops
     constexpr std::uint64_t Halfway = 0x10000000u;
-    constexpr std::uint64_t Near = 0x100u;
+    constexpr std::uint64_t Near = 0x4000u;
     if (((std::bit_cast<std::uint64_t>(s) & Below) - (Halfway - Near)) <= 2 * Near) {
         return false;
     }
@@ -93,10 +92,9 @@ constexpr int BucketCount = 80;
 // atan c of each bucket, rounded to double.
 extern const double BucketArcTangents[BucketCount];
 
-// atan u for |u| <= 1/32, z = u^2: the first term left out is below 2^-53 of the result.
+// atan u for |u| <= 1/32, z = u^2: the first term left out is below 2^-43 of the result.
 inline double ArcTanPolynomial(double u, double z) {
-    const double z2 = z * z;
-    const double p = (-1.0 / 3 + z * (1.0 / 5)) + z2 * (-1.0 / 7 + z * (1.0 / 9));
+    const double p = (-1.0 / 3 + z * (1.0 / 5)) + (z * z) * (-1.0 / 7);
     return u + u * z * p;
 }
 

@@ -122,7 +122,7 @@ TEST(Arith, UnaryOperationsAgreeAcrossTheWholeRange) {
 }
 
 // The hard cases of the polynomials: arguments closest to a multiple of pi/2 (where the
-// reduced argument is smallest), on both sides of the reduction's limit 2^20 and of the
+// reduced argument is smallest), on both sides of the reduction's limit 2^10 and of the
 // arctangent's buckets, a few units in the last place either way.
 TEST(Arith, PolynomialsAgreeAtTheirEdges) {
     std::vector<float> inputs;
@@ -134,7 +134,7 @@ TEST(Arith, PolynomialsAgreeAtTheirEdges) {
             inputs.push_back(-n);
         }
     };
-    for (float v : {252.898209f, 0x1p20f, 1.5707964f, 3.1415927f, 4.712389f, 0x1p-5f, 32.0f}) {
+    for (float v : {252.898209f, 0x1p10f, 1.5707964f, 3.1415927f, 4.712389f, 0x1p-5f, 32.0f}) {
         around(v);
     }
     for (int k = 1; k < 200000; k += 7) {

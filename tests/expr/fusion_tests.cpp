@@ -32,11 +32,12 @@ std::vector<float> BinadeEnds() {
 }
 
 // Each shape with K and N replaced by constants: X first (fused with its push), or a value
-// computed before (the instruction alone), as the last instruction and before another.
+// computed before (the instruction alone), as the last instruction and before another; and
+// products and quotients of two computed values.
 const char* const Shapes[] = {
-    "X*K",   "K*X", "(X+0)*K", "X*K+1",   "X/K",     "K/X",       "(X+0)/K",
-    "K/X-1", "X+K", "K+X",     "X-K",     "K-X",     "X^N",       "(X+0)^N",
-    "X^N*2", "X*X", "X*X-1",   "(X+0)*X", "(X+0)/X", "1-(X+0)*K",
+    "X*K",   "K*X",     "(X+0)*K", "X*K+1",     "X/K",         "K/X",         "(X+0)/K", "K/X-1",
+    "X+K",   "K+X",     "X-K",     "K-X",       "X^N",         "(X+0)^N",     "X^N*2",   "X*X",
+    "X*X-1", "(X+0)*X", "(X+0)/X", "1-(X+0)*K", "(X+0)*(X+K)", "(X+K)/(X+0)",
 };
 
 const char* const Constants[] = {"0",    "1E-45",  "1E-38",  "1E-30",    "0.1",
