@@ -51,8 +51,9 @@ inline Pair SinCosPolynomials(double r, double z) {
 }
 
 // sin(k pi/2 + r) is sin r, cos r, -sin r or -cos r by k mod 4: the pair (sin r, cos r) times
-// one of these, summed. Multiplying by 1 or -1 is exact, and the other lane adds -0, which keeps
-// every value, -0 included (sin(-0) is -0).
+// one of these, summed. Multiplying by 1 or -1 is exact, and the other lane adds a zero, which
+// keeps the value: next to sin r it is -0 (cos r > 0), so that sin(-0) stays -0, and next to
+// cos r, never 0, its sign does not matter.
 alignas(16) constexpr double QuadrantFactors[4][2] = {
     {1.0, -0.0}, {-0.0, 1.0}, {-1.0, -0.0}, {-0.0, -1.0}};
 
