@@ -18,7 +18,8 @@ namespace expr {
 namespace {
 
 // The values below the top. Every push stores the top, the first one a value never read, so
-// a program holds at most as many as the compiler's value stack.
+// a program holds at most as many as the compiler's value stack. Like the compiled program it
+// is shared: one evaluation at a time, as the program's one thread does them.
 float Stack[MaxTokens];
 
 #define STATE float *result, int *err, const Instr *ip, float *sp, float x, float y, float top
