@@ -49,7 +49,8 @@ const char* const Exponents[] = {"0",    "1",    "2",    "3",     "4",     "5", 
                                  "(-1)", "(-2)", "(-3)", "(-44)", "(-129)"};
 
 std::string Replace(std::string text, char name, const std::string& by) {
-    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name)) {
+    for (std::size_t at = text.find(name); at != std::string::npos;
+         at = text.find(name, at + by.size())) {
         text.replace(at, 1, by);
     }
     return text;
@@ -111,9 +112,9 @@ TEST_F(Fusion, FunctionsOfXAgreeInEveryPlace) {
     const std::vector<float> points = BinadeEnds();
     for (const char* f : {"-", "SIN", "COS", "TAN", "ARCTAN", "LN", "LOG", "EXP", "SQRT", "SQR",
                           "ABS", "FRAC", "ROUND", "TRUNC"}) {
-        const std::string call = "(" + std::string(f) + "(X))";
-        for (const std::string& text : {call, call + "*3", "0.5-" + call, "(X+1)*" + call}) {
-            const std::string d = Disagreement(text, points);
+        const std::string call = Replace("(F(X))", 'F', f);
+        for (const char* shape : {"F", "F*3", "0.5-F", "(X+1)*F"}) {
+            const std::string d = Disagreement(Replace(shape, 'F', call), points);
             ASSERT_TRUE(d.empty()) << d;
         }
     }
