@@ -1,18 +1,24 @@
 // Evaluation speed at the 339 abscissas of a plot, three ways: the formula evaluator, the same
-// formulas written by hand (the limit), and muparser. Ends with a table of ns per evaluation.
+// formulas written by hand, and muparser, timed in turn over many repetitions. Ends with a
+// table of ns per evaluation and of the ratios, medians with their quartiles.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "expr/expr.h"
 #include "handwritten.h"
+#include "interleaved.h"
 
 namespace {
 
@@ -54,52 +60,44 @@ int Compile(const char* text) {
     return err;
 }
 
-void Ours(benchmark::State& state, const Formula* f) {
-    if (Compile(f->text) != 0) {
-        state.SkipWithError("does not compile");
-        return;
-    }
+// One pass: every abscissa once.
+void OursPass() {
     float y = 0.0f;
     int err = 0;
-    for (auto _ : state) {
-        for (float x : Xs) {
-            expr::EvaluateExpression(x, 0.0f, y, err);
-            benchmark::DoNotOptimize(y);
-            benchmark::DoNotOptimize(err);
-        }
+    for (float x : Xs) {
+        expr::EvaluateExpression(x, 0.0f, y, err);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(err);
     }
-    state.SetItemsProcessed(state.iterations() * PlotWidth);
 }
 
-void Hand(benchmark::State& state, const Formula* f) {
+void HandPass(const Formula* f) {
     float y = 0.0f;
-    for (auto _ : state) {
-        for (float x : Xs) {
-            int err = f->hand(x, y);
-            benchmark::DoNotOptimize(y);
-            benchmark::DoNotOptimize(err);
-        }
+    for (float x : Xs) {
+        int err = f->hand(x, y);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(err);
     }
-    state.SetItemsProcessed(state.iterations() * PlotWidth);
 }
 
 double MuSquare(double v) { return v * v; }
 
-void MuParser(benchmark::State& state, const Formula* f) {
-    double x = 0.0;
-    mu::Parser parser;
-    parser.DefineVar("x", &x);
-    parser.DefineFun("sqr", MuSquare);
-    parser.SetExpr(f->muText);
-    parser.Eval();
-    for (auto _ : state) {
-        for (float xv : Xs) {
-            x = xv;
-            double y = parser.Eval();
-            benchmark::DoNotOptimize(y);
-        }
+// A muparser parser for the formula, reading x from where it points.
+std::unique_ptr<mu::Parser> MuParserFor(const Formula& f, double* x) {
+    auto parser = std::make_unique<mu::Parser>();
+    parser->DefineVar("x", x);
+    parser->DefineFun("sqr", MuSquare);
+    parser->SetExpr(f.muText);
+    parser->Eval();
+    return parser;
+}
+
+void MuPass(mu::Parser& parser, double& x) {
+    for (float xv : Xs) {
+        x = xv;
+        double y = parser.Eval();
+        benchmark::DoNotOptimize(y);
     }
-    state.SetItemsProcessed(state.iterations() * PlotWidth);
 }
 
 // Ours and the hand-written functions must give the same singles; muparser (double) close ones.
@@ -113,10 +111,7 @@ bool CheckAgreement() {
         }
         const int tokens = expr::TokenCode.length - 1;
         double x = 0.0;
-        mu::Parser parser;
-        parser.DefineVar("x", &x);
-        parser.DefineFun("sqr", MuSquare);
-        parser.SetExpr(f.muText);
+        const std::unique_ptr<mu::Parser> parser = MuParserFor(f, &x);
         int differ = 0;
         double worst = 0.0;
         for (float xv : Xs) {
@@ -130,7 +125,7 @@ bool CheckAgreement() {
                 ++differ;
             }
             x = xv;
-            const double mu = parser.Eval();
+            const double mu = parser->Eval();
             if (err == 0 && std::isfinite(mu)) {
                 worst = std::fmax(worst, std::fabs(ours - mu) / std::fmax(1.0, std::fabs(mu)));
             }
@@ -143,43 +138,61 @@ bool CheckAgreement() {
     return ok;
 }
 
-class TableReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerEval;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred) {
-                nsPerEval[run.benchmark_name()] = run.GetAdjustedRealTime() / PlotWidth;
-            }
+// --name=value options: the number of repetitions and the length of a sample.
+double Option(int argc, char** argv, const std::string& name, double fallback) {
+    const std::string prefix = "--" + name + "=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind(prefix, 0) == 0) {
+            return std::atof(arg.c_str() + prefix.size());
         }
-        ConsoleReporter::ReportRuns(runs);
     }
-};
+    return fallback;
+}
+
+std::string Figure(const bench::Spread& s, const char* format) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, s.median, s.low, s.high);
+    return text;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const int repetitions = std::max(1, static_cast<int>(Option(argc, argv, "repetitions", 61)));
+    const double sampleMs = Option(argc, argv, "sample-ms", 2.0);
     const bool agree = CheckAgreement();
-    for (const Formula& f : Formulas) {
-        benchmark::RegisterBenchmark((std::string("ours/") + f.text).c_str(), Ours, &f);
-        benchmark::RegisterBenchmark((std::string("hand/") + f.text).c_str(), Hand, &f);
-        benchmark::RegisterBenchmark((std::string("muparser/") + f.text).c_str(), MuParser, &f);
-    }
-    benchmark::Initialize(&argc, argv);
-    TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
-    std::printf("\nns per evaluation, %d abscissas per run\n", PlotWidth);
+    constexpr int FormulaCount = static_cast<int>(std::size(Formulas));
+    std::array<double, FormulaCount> muX{};
+    std::vector<std::unique_ptr<mu::Parser>> parsers;
+    std::vector<bench::Group> groups;
+    for (int i = 0; i < FormulaCount; ++i) {
+        const Formula* f = &Formulas[i];
+        double* x = &muX[static_cast<std::size_t>(i)];
+        parsers.push_back(MuParserFor(*f, x));
+        mu::Parser* parser = parsers.back().get();
+        groups.push_back({f->text,
+                          {{"ours", [f] { Compile(f->text); }, OursPass},
+                           {"hand-written", nullptr, [f] { HandPass(f); }},
+                           {"muparser", nullptr, [parser, x] { MuPass(*parser, *x); }}}});
+    }
+    const bench::Samples samples = bench::RunInterleaved(groups, repetitions, sampleMs);
+
+    std::printf("\nns per evaluation at %d abscissas: medians of %d interleaved repetitions, "
+                "first and third quartiles in brackets\n",
+                PlotWidth, repetitions);
     std::printf("formula | ours | hand-written | muparser | ours/hand-written | ours/muparser\n");
-    for (const Formula& f : Formulas) {
-        const std::string text = f.text;
-        const double ours = reporter.nsPerEval["ours/" + text];
-        const double hand = reporter.nsPerEval["hand/" + text];
-        const double mu = reporter.nsPerEval["muparser/" + text];
-        std::printf("%s | %.1f | %.1f | %.1f | %.2f | %.2f\n", f.text, ours, hand, mu,
-                    hand > 0 ? ours / hand : 0.0, mu > 0 ? ours / mu : 0.0);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto& s = samples[g];
+        std::printf("%s", groups[g].name.c_str());
+        for (const auto& contestant : s) {
+            std::printf(" | %.1f", bench::SpreadOf(contestant).median / PlotWidth);
+        }
+        std::printf(
+            " | %s | %s\n",
+            Figure(bench::SpreadOf(bench::Ratios(s[0], s[1])), "%.2f [%.2f, %.2f]").c_str(),
+            Figure(bench::SpreadOf(bench::Ratios(s[0], s[2])), "%.2f [%.2f, %.2f]").c_str());
     }
     return agree ? 0 : 1;
 }

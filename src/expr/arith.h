@@ -87,6 +87,11 @@ constexpr double FunctionMargin = 0x1p-45;
 // 2^-40: a power's logarithm is scaled by up to 89 before the exponential.
 constexpr double PowerMargin = 0x1p-40;
 
+// A product or quotient p of two singles, non-zero and below 2^125 in magnitude, is what Times
+// or Divide gives: its operands were finite and non-zero (else p is 0, INF or NaN), and the
+// exact result is below 2^125 (1 + 2^-24), far under the guards' limit of 1e38.
+inline bool PlainResult(float p) { return Magnitude(p) - 1 < ((127u + 125u) << 23) - 1; }
+
 } // namespace detail
 
 // 0 if a or b is 0; error 6 if ln|a| + ln|b| > 38 ln 10; else a * b.

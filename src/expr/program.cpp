@@ -7,6 +7,8 @@
 
 #include "expr/arith.h"
 #include "expr/errors.h"
+#include "expr/evaluator.h"
+#include "expr/fusion.h"
 
 namespace expr {
 
@@ -36,7 +38,11 @@ void Emit(Builder& b, Op op, float k = 0.0f, int n = 0) {
         b.ok = false;
         return;
     }
-    p.code[static_cast<std::size_t>(p.length++)] = Instr{op, static_cast<std::int16_t>(n), k};
+    Instr& in = p.code[static_cast<std::size_t>(p.length++)];
+    in = Instr{};
+    in.op = op;
+    in.n = static_cast<std::int16_t>(n);
+    in.k = k;
 }
 
 bool LastIs(Op op) {
@@ -66,7 +72,7 @@ Outcome Absolute(float a) { return {std::fabs(a), 0}; }
 Outcome Fraction(float a) { return {FracPart(a), 0}; }
 
 // What the compiler knows of an instruction: the token it applies, its form, and what it
-// computes, for folding sub-formulas of literals alone.
+// computes, for folding sub-formulas of literals alone (none for the fused instructions).
 struct OpInfo {
     Op op;
     unsigned char code = 0;
@@ -100,7 +106,9 @@ constexpr OpInfo OpTable[] = {
     {Op::MulC, '*', Form::Const, nullptr, Times},
     {Op::DivC, '/', Form::Const, nullptr, Divide},
     {Op::PowC, '^', Form::Const, nullptr, Power},
-    {Op::PowIntC, '^', Form::IntConst},
+    {Op::PowInt, '^', Form::IntConst},
+    {Op::PowInt2},
+    {Op::PowInt3},
     {Op::Neg, UnaryMinus, Form::Unary, Negate},
     {Op::Sin, SinCode, Form::Unary, Sine},
     {Op::Cos, CosCode, Form::Unary, Cosine},
@@ -115,6 +123,30 @@ constexpr OpInfo OpTable[] = {
     {Op::Frac, FracCode, Form::Unary, Fraction},
     {Op::Round, RoundCode, Form::Unary, RoundHalfEven},
     {Op::Trunc, TruncCode, Form::Unary, Truncate},
+    {Op::PushXAddC},
+    {Op::PushXSubC},
+    {Op::PushXMulC},
+    {Op::PushXDivC},
+    {Op::PushCSubX},
+    {Op::PushCDivX},
+    {Op::PushXPowInt},
+    {Op::PushXPowInt2},
+    {Op::PushXPowInt3},
+    {Op::PushXMulX},
+    {Op::PushXNeg},
+    {Op::PushXSin},
+    {Op::PushXCos},
+    {Op::PushXTan},
+    {Op::PushXArcTan},
+    {Op::PushXLn},
+    {Op::PushXLog},
+    {Op::PushXExp},
+    {Op::PushXSqrt},
+    {Op::PushXSqr},
+    {Op::PushXAbs},
+    {Op::PushXFrac},
+    {Op::PushXRound},
+    {Op::PushXTrunc},
     {Op::Fail},
     {Op::End},
 };
@@ -143,7 +175,7 @@ const OpInfo& InfoOf(unsigned char code, Form form) {
 
 void EmitWithConstant(Builder& b, unsigned char op, float k) {
     if (op == '^' && IsIntegerExponent(k)) {
-        Emit(b, Op::PowIntC, k, static_cast<int>(k));
+        Emit(b, Op::PowInt, k, static_cast<int>(k));
     } else {
         Emit(b, InfoOf(op, Form::Const).op, k);
     }
@@ -328,6 +360,8 @@ bool BuildProgram() {
         DiscardProgram();
         return false;
     }
+    FuseInstructions(CompiledProgram);
+    LinkHandlers(CompiledProgram);
     return true;
 }
 

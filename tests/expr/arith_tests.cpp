@@ -2,6 +2,7 @@
 // must give the same single and the same error code for every input.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "expr/arith.h"
+#include "expr/trig.h"
 #include "reference_evaluator.h"
 #include "test_support.h"
 
@@ -53,11 +55,27 @@ expr::Outcome Fast(unsigned char code, float a, float b) {
     }
 }
 
+// The evaluator's own sine, cosine and arctangent (polynomials in double), as the codes
+// 's', 'c' and 'i'.
+expr::Outcome Polynomial(unsigned char code, float a) {
+    switch (code) {
+    case 's':
+        return expr::trig::Sine(a);
+    case 'c':
+        return expr::trig::Cosine(a);
+    default:
+        return expr::trig::ArcTangent(a);
+    }
+}
+
+bool IsPolynomial(unsigned char code) { return code == 's' || code == 'c' || code == 'i'; }
+
 // Empty when both agree, else a description of the disagreement.
 std::string Disagreement(unsigned char code, float a, float b) {
     float expected = -7.0f;
-    const int err = reference::ApplyCode(code, a, b, expected);
-    const expr::Outcome got = Fast(code, a, b);
+    const int err =
+        reference::ApplyCode(IsPolynomial(code) ? code - 'a' + 'A' : code, a, b, expected);
+    const expr::Outcome got = IsPolynomial(code) ? Polynomial(code, a) : Fast(code, a, b);
     if (got.err == err && (err != 0 || SameSingle(got.value, expected))) {
         return {};
     }
@@ -67,7 +85,7 @@ std::string Disagreement(unsigned char code, float a, float b) {
     return os.str();
 }
 
-const char UnaryCodes[] = "SCTILKEOQFRU";
+const char UnaryCodes[] = "SCTILKEOQFRUsci";
 
 std::vector<float> SpecialValues() {
     const float inf = std::numeric_limits<float>::infinity();
@@ -100,6 +118,49 @@ TEST(Arith, UnaryOperationsAgreeAcrossTheWholeRange) {
             const std::string d = Disagreement(static_cast<unsigned char>(*c), a, 0.0f);
             ASSERT_TRUE(d.empty()) << d;
         }
+    }
+}
+
+// The hard cases of the polynomials: arguments closest to a multiple of pi/2 (where the
+// reduced argument is smallest), on both sides of the reduction's limit 2^10 and of the
+// arctangent's buckets, a few units in the last place either way.
+TEST(Arith, PolynomialsAgreeAtTheirEdges) {
+    std::vector<float> inputs;
+    auto around = [&](float v) {
+        for (int d = -3; d <= 3; ++d) {
+            const float n = std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) +
+                                                 static_cast<std::uint32_t>(d));
+            inputs.push_back(n);
+            inputs.push_back(-n);
+        }
+    };
+    for (float v : {252.898209f, 0x1p10f, 1.5707964f, 3.1415927f, 4.712389f, 0x1p-5f, 32.0f}) {
+        around(v);
+    }
+    for (int k = 1; k < 200000; k += 7) {
+        around(static_cast<float>(k * 1.5707963267948966));
+    }
+    for (int e = -5; e <= 5; ++e) {
+        for (int m = 0; m < 8; ++m) {
+            around(std::ldexp(1.0f + static_cast<float>(m) / 8.0f, e));
+        }
+    }
+    for (const char* c = "sci"; *c != 0; ++c) {
+        for (float a : inputs) {
+            const std::string d = Disagreement(static_cast<unsigned char>(*c), a, 0.0f);
+            ASSERT_TRUE(d.empty()) << d;
+        }
+    }
+}
+
+TEST(Arith, BucketArcTangentsAreTheNearestDoubles) {
+    for (int i = 0; i < expr::trig::detail::BucketCount; ++i) {
+        const long double c = std::ldexp(1.0L + (2 * (i % 8) + 1) / 16.0L, i / 8 - 5);
+        const double entry = expr::trig::detail::BucketArcTangents[i];
+        const double nearest = static_cast<double>(std::atan(c));
+        // One unit in the last place allowed: the rounding of atanl itself.
+        EXPECT_LE(std::fabs(entry - nearest), std::nextafter(nearest, 4.0) - nearest)
+            << "bucket " << i << std::hexfloat << ": " << entry << ", atan " << nearest;
     }
 }
 
