@@ -30,7 +30,8 @@ std::string ReadFile(const fs::path& path) {
 // The dump without its time line.
 std::string Picture(const std::string& dump) {
     const std::size_t line = dump.find("time: ");
-    return line == std::string::npos ? dump : dump.substr(0, line) + dump.substr(dump.find('\n', line));
+    return line == std::string::npos ? dump
+                                     : dump.substr(0, line) + dump.substr(dump.find('\n', line));
 }
 
 long TimeOf(const std::string& dump) {
@@ -129,7 +130,9 @@ TEST(Session, BackShowsTheStepBeforeAndForwardTheSameScreenAgain) {
                                      " screen now back screen b1 back screen b2 forward screen f1 "
                                      "forward screen f2");
         ASSERT_EQ(run.status, 0) << run.stderrText;
-        const auto png = [&run](const char* name) { return ReadFile(run.outDir + "/" + name + ".png"); };
+        const auto png = [&run](const char* name) {
+            return ReadFile(run.outDir + "/" + name + ".png");
+        };
         EXPECT_TRUE(testing_support::IsGraphicsDump(run.Dump("now")));
         EXPECT_NE(png("b1"), png("now"));
         EXPECT_NE(png("b2"), png("b1"));
@@ -153,8 +156,7 @@ TEST(Session, KeysAfterBackRunAsIfTheUndoneKeysWereNeverTyped) {
         const char* without;
     };
     const Case cases[] = {
-        {"main menu", "<Down> <Down> <Down> back back <Enter> screen s",
-         "<Down> <Enter> screen s"},
+        {"main menu", "<Down> <Down> <Down> back back <Enter> screen s", "<Down> <Enter> screen s"},
         {"a field of the roots form, then the bisection",
          "<Enter> \"X*X-2\" <Enter> \"7\" back \"0\" <Enter> \"29\" back back back \"2\" <Enter> "
          "\"0.001\" <Enter> screen form <Alt-R> <Enter> wait 100000 screen end",
@@ -196,8 +198,8 @@ TEST(Session, ASavedSessionReplaysToTheSameDumps) {
     const fs::path saved = fs::current_path() / "test-out" / "session-saved.keys";
     for (const fs::path& script : scripts) {
         SCOPED_TRACE(script.filename().string());
-        const auto original =
-            RunHeadless(ScreenAfterEveryKey(ReadFile(script)), "--save-session '" + saved.string() + "'");
+        const auto original = RunHeadless(ScreenAfterEveryKey(ReadFile(script)),
+                                          "--save-session '" + saved.string() + "'");
         ASSERT_EQ(original.status, 0) << original.stderrText;
         std::map<std::string, std::string> expected = Dumps(original.outDir);
         const std::string sessionText = ReadFile(saved);

@@ -284,6 +284,9 @@ SessionHost::Answer SessionHost::HoldAtStep() {
     if (display_ != nullptr) {
         live_.Present(*display_);
     }
+    if (options_.held) {
+        options_.held(target_ + 1, steps_.size());
+    }
     for (;;) {
         switch (live_.Hold()) {
         case HoldEnd::Back:
@@ -315,11 +318,10 @@ SessionHost::Answer SessionHost::HoldAtStep() {
 // The user goes on live from the step shown: what the recording had after it is dropped.
 void SessionHost::TakeOver() {
     std::vector<Event>& events = session_.events;
-    events.erase(std::lower_bound(events.begin(), events.end(), wait_,
-                                  [](const Event& event, std::uint64_t wait) {
-                                      return event.wait < wait;
-                                  }),
-                 events.end());
+    events.erase(
+        std::lower_bound(events.begin(), events.end(), wait_,
+                         [](const Event& event, std::uint64_t wait) { return event.wait < wait; }),
+        events.end());
     while (!steps_.empty() && steps_.back().wait > wait_) {
         steps_.pop_back();
     }

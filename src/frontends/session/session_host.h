@@ -31,6 +31,8 @@ struct SessionOptions {
     bool steps = true; // keep the steps (hashing every new picture), so that back works
     // Called with the session's text when the user asks to save it (a window key).
     std::function<void(const std::string&)> save;
+    // Called when the program holds at a step: its number from 1, and how many there are.
+    std::function<void(std::size_t step, std::size_t steps)> held;
 };
 
 class SessionHost final : public platform::Host {
@@ -83,7 +85,7 @@ private:
     Session session_;
     std::vector<Step> steps_;
     Mode mode_ = Mode::Live;
-    std::uint64_t wait_ = 0;   // the program's waits in this instance, the one going on included
+    std::uint64_t wait_ = 0;    // the program's waits in this instance, the one going on included
     std::int64_t expected_ = 0; // live: program time as a replay would compute it
     bool breakSeen_ = false;
     bool recording_ = true; // false once the run ended at a step held: nothing comes after it
