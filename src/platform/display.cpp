@@ -48,6 +48,9 @@ int SlotFor(const Display& display) {
 } // namespace
 
 void EraseInk(Display& display, int left, int top, int right, int bottom) {
+    if (!display.drawn) {
+        return;
+    }
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, GraphWidth - 1);
@@ -93,6 +96,9 @@ int NewTextItem(Display& display, const TextItem& item) {
 }
 
 void ClaimInk(Display& display, int x, int y, int ink) {
+    if (!display.drawn) {
+        return;
+    }
     std::uint16_t& owner = display.ink[y][x];
     if (owner == ink) {
         return;
@@ -117,6 +123,9 @@ void ClearTextItems(Display& display) {
         item.keeps = 0;
     }
     for (auto& line : display.ink) {
+        if (!display.drawn) {
+            break;
+        }
         line.fill(0);
     }
     for (KeptRect& rect : display.kept) {

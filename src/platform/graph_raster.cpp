@@ -85,7 +85,7 @@ std::uint16_t DashPattern(LineStyle style) {
 }
 
 void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip, int ink) {
-    if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) {
+    if (!Pc().display.drawn || x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) {
         return;
     }
     Display& display = Pc().display;
@@ -101,7 +101,7 @@ void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip, int ink) 
 // Bresenham ordinate. m is non-decreasing, so the visible t form one run found by division.
 void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int colour,
           std::uint16_t pattern, int thickness, const Box& clip, int ink) {
-    if (IsEmpty(clip)) {
+    if (IsEmpty(clip) || !Pc().display.drawn) {
         return;
     }
     const std::int64_t dx = x2 - x1;
@@ -175,6 +175,9 @@ void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, in
 
 void FillBox(const Box& box, const std::uint8_t* rows, int colour) {
     Display& display = Pc().display;
+    if (!display.drawn) {
+        return;
+    }
     EraseInk(display, box.left, box.top, box.right, box.bottom);
     const auto value = static_cast<std::uint8_t>(colour & 15);
     for (int y = box.top; y <= box.bottom; ++y) {

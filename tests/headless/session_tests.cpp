@@ -118,11 +118,17 @@ TEST(Session, BackShowsTheStepBeforeAndForwardTheSameScreenAgain) {
     EXPECT_EQ(menu.Dump("h"), menu.Dump("c"));
     EXPECT_EQ(menu.Dump("i"), menu.Dump("c")) << "nothing was recorded after the last step";
 
-    // In the middle of animations of the graphics screen: each step back an earlier picture.
+    // In the middle of animations of the graphics screen: each step back an earlier picture. The
+    // replays pass the earlier runs without drawing them (the screen is cleared after each), and
+    // draw the run of the step.
     const char* animations[] = {
         "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.0001\" <Enter> <Alt-R> <Enter> "
         "wait 7000",
         "<Down> <Down> <Down> <Down> <Enter> wait 2000 \"8\" <F2> wait 20000",
+        "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.0001\" <Enter> <Alt-R> <Enter> "
+        "wait 100000 <Enter> <Alt-R> <Right> <Enter> wait 3000",
+        "<Down> <Down> <Down> <Down> <Enter> wait 2000 \"8\" <F2> wait 50000000 <Enter> \"6\" <F2> "
+        "wait 20000",
     };
     for (const char* animation : animations) {
         SCOPED_TRACE(animation);
@@ -162,6 +168,14 @@ TEST(Session, KeysAfterBackRunAsIfTheUndoneKeysWereNeverTyped) {
          "\"0.001\" <Enter> screen form <Alt-R> <Enter> wait 100000 screen end",
          "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.001\" <Enter> screen form "
          "<Alt-R> <Enter> wait 100000 screen end"},
+        // The replay passes a method's run on the graphics screen (not drawing it: a text screen
+        // is the step), and the next run draws on a screen cleared again.
+        {"the method menu after a run",
+         "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.0001\" <Enter> <Alt-R> "
+         "<Enter> wait 100000 <Enter> screen menu <Right> <Right> back <Enter> wait 5000 screen "
+         "second",
+         "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.0001\" <Enter> <Alt-R> "
+         "<Enter> wait 100000 <Enter> screen menu <Right> <Enter> wait 5000 screen second"},
         {"the grid of the elimination",
          "<Down> <Down> <Down> <Enter> \"2\" <Enter> \"4\" <Enter> \"9\" back \"1\" <Enter> "
          "screen s",

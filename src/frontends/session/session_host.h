@@ -25,6 +25,9 @@ struct Step {
     std::uint64_t wait = 0; // the wait, counted from 1
     std::int64_t ms = 0;    // program time when it began
     std::uint64_t picture = 0;
+    // The wait from which a replay to it must draw: the graphics drawn before the screen was
+    // last cleared whole, or all of them for a text screen, are not seen there.
+    std::uint64_t drawnFrom = 0;
 };
 
 struct SessionOptions {
@@ -94,6 +97,8 @@ private:
     const platform::Display* display_ = nullptr;
     std::uint64_t picture_ = 0;
     bool pictureNew_ = false;
+    std::uint32_t wholeClears_ = 0; // the display's, as the last wait saw them
+    std::uint64_t clearWait_ = 0;   // the first wait after the last of them
 
     // A replay: up to steps_[target_], from session_.events[nextEvent_] on.
     std::size_t target_ = 0;
