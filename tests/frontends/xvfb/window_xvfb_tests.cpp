@@ -253,7 +253,8 @@ std::string ReadText(const std::string& path) {
 
 // Ctrl-Left shows the step before, Ctrl-Right the next again, and a key goes on from the step
 // shown; Shift-F12 saves the session so far beside the pictures, and --save-session the whole of
-// it at the end, which the headless host replays to the picture the window showed last.
+// it at the end, which the headless host replays, and the window plays, to the picture the
+// window showed last.
 TEST(WindowUnderXvfb, StepsThroughTheSessionAndSavesIt) {
     const testing_support::HeadlessRun reference = testing_support::RunHeadless(
         "screen first <Down> screen second <Down> screen third back <Up> <Up> screen wrapped\n");
@@ -280,16 +281,23 @@ TEST(WindowUnderXvfb, StepsThroughTheSessionAndSavesIt) {
     EXPECT_NE(TitleWith(run, "session saved in " + dir).find(".keys"), std::string::npos);
     run.Keys("Up Up"); // from the second item: the first, then Exit
     ExpectWindowShows(run, reference.outDir, "wrapped");
-    run.Keys("ctrl+c");
-    EXPECT_EQ(run.Wait(10000), platform::BreakExitCode) << "output in " << run.OutputPath();
+    run.Close();
+    EXPECT_EQ(run.Wait(10000), 0) << "output in " << run.OutputPath();
 
     const std::string soFar = ReadText(FileEnding(dir, ".keys"));
     EXPECT_EQ(soFar.rfind("# calvantor session", 0), 0u);
     EXPECT_EQ(std::count(soFar.begin(), soFar.end(), '\n'), 4) << "a comment, the start, two keys";
+    WindowRun played(*xvfb);
+    ASSERT_TRUE(played.Start(reason, {"--play", wholePath})) << reason;
+    ExpectWindowShows(played, reference.outDir, "wrapped");
+    EXPECT_NE(TitleWith(played, "playback has ended").find("keys are yours"), std::string::npos);
+    played.Close();
+    EXPECT_EQ(played.Wait(10000), 0);
+
     const std::string whole = ReadText(wholePath);
     const std::optional<Picture> wrapped = ReadPng(reference.outDir + "/wrapped.png");
     const testing_support::HeadlessRun replay = testing_support::RunHeadless(whole);
-    EXPECT_EQ(replay.status, platform::BreakExitCode) << whole;
+    EXPECT_EQ(replay.status, 0) << whole;
     const std::optional<Picture> replayed = ReadPng(replay.outDir + "/final.png");
     ASSERT_TRUE(replayed.has_value() && wrapped.has_value());
     EXPECT_TRUE(replayed->rgb == wrapped->rgb) << whole;
