@@ -94,6 +94,9 @@ int SlotFor(const Display& display) {
 } // namespace
 
 void EraseInk(Display& display, int left, int top, int right, int bottom) {
+    if (!display.drawn) {
+        return;
+    }
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, GraphWidth - 1);
@@ -140,6 +143,9 @@ int NewTextItem(Display& display, const TextItem& item) {
 void ClaimInk(Display& display, int x, int y, int ink) { ClaimInkRun(display, x, x, y, ink); }
 
 void ClaimInkRun(Display& display, int left, int right, int y, int ink) {
+    if (!display.drawn) {
+        return;
+    }
     auto& line = display.ink[y];
     InkRow& row = display.inkRows[y];
     int claimed = 0;
@@ -178,9 +184,14 @@ void ClearTextItems(Display& display) {
         item.keeps = 0;
     }
     for (auto& line : display.ink) {
+        if (!display.drawn) {
+            break;
+        }
         line.fill(0);
     }
-    display.inkRows.fill(InkRow{});
+    if (display.drawn) {
+        display.inkRows.fill(InkRow{});
+    }
     for (KeptRect& rect : display.kept) {
         rect.serial = 0;
     }

@@ -82,6 +82,12 @@ struct Display {
     std::uint32_t nextKeptSerial = 0;
 
     std::uint64_t version = 0; // bumped on every change, for frontends
+    // Times the graphics screen was cleared whole (entering the graphics mode, clearing the
+    // device): each leaves nothing of what was drawn before, pixels, ink or kept rectangles.
+    std::uint32_t wholeClears = 0;
+    // False while a replay runs the program through graphics that a later whole clear will
+    // wipe: pixels and their ink are then left as they are (the text items are still counted).
+    bool drawn = true;
 };
 
 // Pixels of the rectangle (inclusive screen pixels, clamped) no longer show any glyph.

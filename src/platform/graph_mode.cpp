@@ -19,7 +19,11 @@ void EnterGraphics() {
     g.driver = DriverVga;
     g.mode = ModeVgaHigh;
     pc.display.mode = Mode::Graphics;
+    ++pc.display.wholeClears;
     for (auto& row : pc.display.pixels) {
+        if (!pc.display.drawn) {
+            break;
+        }
         row.fill(0);
     }
     pc.display.backColour = 0;

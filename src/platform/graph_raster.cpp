@@ -36,7 +36,7 @@ void OffsetRange(std::int64_t start, int step, std::int64_t lo, std::int64_t hi,
 // Plot on the display memory the caller has at hand.
 inline void Put(Display& display, std::int64_t x, std::int64_t y, std::uint8_t value,
                 const Box& clip, int ink) {
-    if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) {
+    if (!display.drawn || x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) {
         return;
     }
     display.pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = value;
@@ -103,7 +103,7 @@ void Plot(std::int64_t x, std::int64_t y, int colour, const Box& clip, int ink) 
 
 void Span(std::int64_t left, std::int64_t right, std::int64_t y, int colour, const Box& clip,
           int ink) {
-    if (y < clip.top || y > clip.bottom) {
+    if (!Pc().display.drawn || y < clip.top || y > clip.bottom) {
         return;
     }
     const int from = static_cast<int>(std::max<std::int64_t>(left, clip.left));
@@ -124,7 +124,7 @@ void Span(std::int64_t left, std::int64_t right, std::int64_t y, int colour, con
 // Bresenham ordinate. m is non-decreasing, so the visible t form one run found by division.
 void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int colour,
           std::uint16_t pattern, int thickness, const Box& clip, int ink) {
-    if (IsEmpty(clip)) {
+    if (IsEmpty(clip) || !Pc().display.drawn) {
         return;
     }
     const std::int64_t dx = x2 - x1;
@@ -214,6 +214,9 @@ void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, in
 
 void FillBox(const Box& box, const std::uint8_t* rows, int colour) {
     Display& display = Pc().display;
+    if (!display.drawn) {
+        return;
+    }
     EraseInk(display, box.left, box.top, box.right, box.bottom);
     const auto value = static_cast<std::uint8_t>(colour & 15);
     const auto width = static_cast<std::size_t>(box.right - box.left + 1);

@@ -31,6 +31,7 @@ void ClearDevice() {
     g.curY = 0;
     ClearBox(raster::ViewportBox());
     ClearTextItems(Pc().display);
+    ++Pc().display.wholeClears;
 }
 
 void SetViewport(int left, int top, int right, int bottom, bool clip) {

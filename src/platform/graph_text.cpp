@@ -119,9 +119,11 @@ void DrawText(int x, int y, std::string_view text) {
     item.size = g.textSize;
     item.text = std::string(text);
     const int ink = NewTextItem(Pc().display, item);
-    if (g.font == TextFont::Default) {
+    // Unseen in a replay, the item is counted and its glyphs are not drawn.
+    const bool drawn = Pc().display.drawn;
+    if (drawn && g.font == TextFont::Default) {
         DrawBitmapText(sx, sy, text, g.textSize, g.colour, clip, ink);
-    } else {
+    } else if (drawn) {
         StrokeContext context{clip, g.colour, ink};
         fonts::DrawStrokeText(StrokeOf(g.font), g.textSize, sx, sy, text, StrokeSink, &context);
     }

@@ -1,5 +1,5 @@
 // Key presses in the window: the extended keys and control codes the program sees, the break
-// key, and the keys the window keeps for itself (fullscreen, recording, picture).
+// key, and the keys the window keeps for itself (fullscreen, recording, picture, the session).
 #include "frontends/sdl/keymap.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +44,12 @@ TEST(KeyMap, KeyPressesGiveTheConsoleCodes) {
         {"F12 records", SDLK_F12, None, KeyAction::Record, 0, 0},
         {"Alt-F12 records too", SDLK_F12, KMOD_LALT, KeyAction::Record, 0, 0},
         {"Print Screen saves a picture", SDLK_PRINTSCREEN, None, KeyAction::Picture, 0, 0},
+        {"Shift-F12 saves the session", SDLK_F12, KMOD_LSHIFT, KeyAction::SaveSession, 0, 0},
+        {"Ctrl-Left steps back", SDLK_LEFT, KMOD_LCTRL, KeyAction::StepBack, 0, 0},
+        {"Ctrl-Right steps forward", SDLK_RIGHT, KMOD_RCTRL, KeyAction::StepForward, 0, 0},
+        {"Left alone is the program's", SDLK_LEFT, None, KeyAction::Key, 0, 75},
+        {"Shift-Right is the program's Right", SDLK_RIGHT, KMOD_LSHIFT, KeyAction::Key, 0, 77},
+        {"Pause pauses a playback", SDLK_PAUSE, None, KeyAction::PausePlay, 0, 0},
     };
     for (const Case& c : cases) {
         SDL_Keysym keysym{};

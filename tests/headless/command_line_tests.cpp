@@ -348,7 +348,8 @@ const std::vector<Case>& Cases() {
          nullptr,
          {"--transcript"},
          UsageStatus,
-         "calvantor: the window takes --transcript FILE.txt and nothing else",
+         "calvantor: the window takes --transcript FILE.txt, --save-session FILE.keys and --play "
+         "FILE.keys, each once",
          "",
          Input::Empty,
          {},

@@ -30,7 +30,8 @@ std::string ReadFile(const fs::path& path) {
 // The dump without its time line.
 std::string Picture(const std::string& dump) {
     const std::size_t line = dump.find("time: ");
-    return line == std::string::npos ? dump : dump.substr(0, line) + dump.substr(dump.find('\n', line));
+    return line == std::string::npos ? dump
+                                     : dump.substr(0, line) + dump.substr(dump.find('\n', line));
 }
 
 long TimeOf(const std::string& dump) {
@@ -117,11 +118,17 @@ TEST(Session, BackShowsTheStepBeforeAndForwardTheSameScreenAgain) {
     EXPECT_EQ(menu.Dump("h"), menu.Dump("c"));
     EXPECT_EQ(menu.Dump("i"), menu.Dump("c")) << "nothing was recorded after the last step";
 
-    // In the middle of animations of the graphics screen: each step back an earlier picture.
+    // In the middle of animations of the graphics screen: each step back an earlier picture. The
+    // replays pass the earlier runs without drawing them (the screen is cleared after each), and
+    // draw the run of the step.
     const char* animations[] = {
         "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.0001\" <Enter> <Alt-R> <Enter> "
         "wait 7000",
         "<Down> <Down> <Down> <Down> <Enter> wait 2000 \"8\" <F2> wait 20000",
+        "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.0001\" <Enter> <Alt-R> <Enter> "
+        "wait 100000 <Enter> <Alt-R> <Right> <Enter> wait 3000",
+        "<Down> <Down> <Down> <Down> <Enter> wait 2000 \"8\" <F2> wait 50000000 <Enter> \"6\" <F2> "
+        "wait 20000",
     };
     for (const char* animation : animations) {
         SCOPED_TRACE(animation);
@@ -129,7 +136,9 @@ TEST(Session, BackShowsTheStepBeforeAndForwardTheSameScreenAgain) {
                                      " screen now back screen b1 back screen b2 forward screen f1 "
                                      "forward screen f2");
         ASSERT_EQ(run.status, 0) << run.stderrText;
-        const auto png = [&run](const char* name) { return ReadFile(run.outDir + "/" + name + ".png"); };
+        const auto png = [&run](const char* name) {
+            return ReadFile(run.outDir + "/" + name + ".png");
+        };
         EXPECT_TRUE(testing_support::IsGraphicsDump(run.Dump("now")));
         EXPECT_NE(png("b1"), png("now"));
         EXPECT_NE(png("b2"), png("b1"));
@@ -153,13 +162,20 @@ TEST(Session, KeysAfterBackRunAsIfTheUndoneKeysWereNeverTyped) {
         const char* without;
     };
     const Case cases[] = {
-        {"main menu", "<Down> <Down> <Down> back back <Enter> screen s",
-         "<Down> <Enter> screen s"},
+        {"main menu", "<Down> <Down> <Down> back back <Enter> screen s", "<Down> <Enter> screen s"},
         {"a field of the roots form, then the bisection",
          "<Enter> \"X*X-2\" <Enter> \"7\" back \"0\" <Enter> \"29\" back back back \"2\" <Enter> "
          "\"0.001\" <Enter> screen form <Alt-R> <Enter> wait 100000 screen end",
          "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.001\" <Enter> screen form "
          "<Alt-R> <Enter> wait 100000 screen end"},
+        // The replay passes a method's run on the graphics screen (not drawing it: a text screen
+        // is the step), and the next run draws on a screen cleared again.
+        {"the method menu after a run",
+         "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.0001\" <Enter> <Alt-R> "
+         "<Enter> wait 100000 <Enter> screen menu <Right> <Right> back <Enter> wait 5000 screen "
+         "second",
+         "<Enter> \"X*X-2\" <Enter> \"0\" <Enter> \"2\" <Enter> \"0.0001\" <Enter> <Alt-R> "
+         "<Enter> wait 100000 <Enter> screen menu <Right> <Enter> wait 5000 screen second"},
         {"the grid of the elimination",
          "<Down> <Down> <Down> <Enter> \"2\" <Enter> \"4\" <Enter> \"9\" back \"1\" <Enter> "
          "screen s",
@@ -196,8 +212,8 @@ TEST(Session, ASavedSessionReplaysToTheSameDumps) {
     const fs::path saved = fs::current_path() / "test-out" / "session-saved.keys";
     for (const fs::path& script : scripts) {
         SCOPED_TRACE(script.filename().string());
-        const auto original =
-            RunHeadless(ScreenAfterEveryKey(ReadFile(script)), "--save-session '" + saved.string() + "'");
+        const auto original = RunHeadless(ScreenAfterEveryKey(ReadFile(script)),
+                                          "--save-session '" + saved.string() + "'");
         ASSERT_EQ(original.status, 0) << original.stderrText;
         std::map<std::string, std::string> expected = Dumps(original.outDir);
         const std::string sessionText = ReadFile(saved);

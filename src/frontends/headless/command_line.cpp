@@ -31,13 +31,18 @@ constexpr const char* TranscriptText =
     "  --save-session FILE.keys   save the session (every key read) as a key script at the end\n";
 constexpr const char* WindowKeysText = "";
 constexpr const char* Command = "node calvantor-node.js";
-constexpr const char* WindowTranscriptMistake =
-    "--transcript is an option of --headless, which comes first: the node build has no window";
+// A window option on a command line without --headless.
+std::string WindowOptionMistake(std::string_view arg) {
+    if (arg == "--play") {
+        return "the node build has no window to play in: use --headless SCRIPT";
+    }
+    return std::string(arg) +
+           " is an option of --headless, which comes first: the node build has no window";
+}
 #else
 constexpr const char* SynopsisText =
-    "usage: calvantor                 the program in its window\n"
-    "       calvantor --transcript FILE.txt\n"
-    "                                 the same, writing what appears into FILE.txt\n"
+    "usage: calvantor [--transcript FILE.txt] [--save-session FILE.keys] [--play FILE.keys]\n"
+    "                                 the program in its window\n"
     "       calvantor --headless SCRIPT [--out DIR] [--seed N] [--graphics-status S1,S2,...]\n"
     "                 [--record FILE.gif] [--transcript FILE.txt] [--save-session FILE.keys]\n"
     "                                 the program on a virtual clock with keys from SCRIPT\n"
@@ -45,13 +50,21 @@ constexpr const char* SynopsisText =
     "       calvantor --help | --version\n";
 constexpr const char* TranscriptText =
     "  --transcript FILE.txt      write a text log of what appears (the window takes it too)\n"
-    "  --save-session FILE.keys   save the session (every key read) as a key script at the end\n";
+    "  --save-session FILE.keys   save the session (every key read) as a key script at the end\n"
+    "                             (the window takes it too)\n"
+    "options of the window alone:\n"
+    "  --play FILE.keys           play a saved session or any key script at its own pace\n";
 constexpr const char* WindowKeysText =
     "In the window the arrow keys move through the menus, Enter chooses, Alt-Enter or F11\n"
     "toggles fullscreen, F12 starts and stops a GIF recording and Print Screen saves a PNG\n"
-    "(both into the pictures folder), Ctrl-Break (or Ctrl-C) ends the program.\n";
-constexpr const char* WindowTranscriptMistake =
-    "the window takes --transcript FILE.txt and nothing else";
+    "(both into the pictures folder), Ctrl-Break (or Ctrl-C) ends the program.\n"
+    "Ctrl-Left goes back to the step before, Ctrl-Right forward to the next; any other key goes\n"
+    "on from the step shown. Shift-F12 saves the session so far into the pictures folder.\n"
+    "While --play plays, Pause pauses and resumes it, and any other key takes over from there.\n";
+std::string WindowOptionMistake(std::string_view /*arg*/) {
+    return "the window takes --transcript FILE.txt, --save-session FILE.keys and --play "
+           "FILE.keys, each once";
+}
 constexpr const char* Command = "calvantor";
 #endif
 // The options one to a line (a line of its own for each option to come), then the window's
@@ -153,11 +166,19 @@ std::string ReadOptions(int argc, const char* const* args, Options& options) {
     return {};
 }
 
-bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath) {
-    if (argc != 2 || std::string_view(args[0]) != "--transcript" || *args[1] == '\0') {
-        return false;
+bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath,
+                       std::string& sessionPath, std::string& playPath) {
+    for (int i = 0; i < argc; i += 2) {
+        const std::string_view arg = args[i];
+        std::string* path = arg == "--transcript"     ? &transcriptPath
+                            : arg == "--save-session" ? &sessionPath
+                            : arg == "--play"         ? &playPath
+                                                      : nullptr;
+        if (path == nullptr || !path->empty() || i + 1 >= argc || *args[i + 1] == '\0') {
+            return false;
+        }
+        *path = args[i + 1];
     }
-    transcriptPath = args[1];
     return true;
 }
 
@@ -187,12 +208,11 @@ int AnswerWithoutWindow(int argc, const char* const* args) {
         if (arg == "--help" || arg == "-h" || arg == "--version") {
             continue;
         }
-        if (arg == "--out" || arg == "--seed" || arg == "--graphics-status" || arg == "--record" ||
-            arg == "--save-session") {
+        if (arg == "--out" || arg == "--seed" || arg == "--graphics-status" || arg == "--record") {
             return UsageError(std::string(arg) + " is an option of --headless, which comes first");
         }
-        if (arg == "--transcript") {
-            return UsageError(WindowTranscriptMistake);
+        if (arg == "--transcript" || arg == "--save-session" || arg == "--play") {
+            return UsageError(WindowOptionMistake(arg));
         }
         if (arg.size() > 1 && arg[0] == '-') {
             return UsageError("unknown option " + std::string(arg));

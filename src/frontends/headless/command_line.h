@@ -25,9 +25,11 @@ struct Options {
 // [--save-session FILE.keys] (args starts after "--headless"); what is wrong, or "".
 std::string ReadOptions(int argc, const char* const* args, Options& options);
 
-// The window's own options, calvantor --transcript FILE.txt: true, with the path, when args are
+// The window's own options, calvantor [--transcript FILE.txt] [--save-session FILE.keys]
+// [--play FILE.keys], each at most once, in any order: true, with the paths, when args are
 // exactly those; false for any other command line (AnswerWithoutWindow answers it).
-bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath);
+bool ReadWindowOptions(int argc, const char* const* args, std::string& transcriptPath,
+                       std::string& sessionPath, std::string& playPath);
 
 // The help (the usage, the options, the window's keys where there is a window, and the exit
 // statuses) on standard output, or "calvantor: why" and the usage on standard error; the status

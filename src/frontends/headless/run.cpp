@@ -26,44 +26,18 @@
 #include "frontends/headless/script_host.h"
 #include "frontends/headless/status.h"
 #include "frontends/session/instances.h"
+#include "frontends/session/script_file.h"
 #include "frontends/session/session_host.h"
 #include "platform/machine.h"
 
 namespace frontends::headless {
 
 namespace {
-// The whole of the file at path, or of standard input for "-"; the reason when it cannot be
-// read (a folder, a closed standard input, no permission).
-std::string ReadScript(const std::string& path, std::string& text) {
-    const bool fromStdin = path == "-";
-    errno = 0;
-    std::FILE* file = fromStdin ? stdin : std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return std::strerror(errno);
-    }
-    std::error_code sizeError;
-    const auto size = fromStdin ? 0 : std::filesystem::file_size(path, sizeError);
-    if (!sizeError) {
-        text.reserve(size);
-    }
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::string why = failed ? std::strerror(errno != 0 ? errno : EIO) : "";
-    if (!fromStdin) {
-        std::fclose(file);
-    }
-    return why;
-}
-
 // The parsed script, or the status to end with after saying what is wrong.
 std::optional<int> LoadScript(const std::string& path, session::ScriptItems& items) {
     const std::string shown = path == "-" ? "standard input" : path;
     std::string text;
-    if (const std::string why = ReadScript(path, text); !why.empty()) {
+    if (const std::string why = session::ReadScriptFile(path, text); !why.empty()) {
         std::fprintf(stderr, "calvantor: cannot read the script %s: %s\n", shown.c_str(),
                      why.c_str());
         return UsageStatus;
@@ -163,19 +137,11 @@ bool Steps(const session::ScriptItems& items) {
 
 // Writes the session to path; false, after saying why, when it cannot.
 bool SaveSession(const std::string& path, const std::string& text) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    int why = errno;
-    if (file != nullptr && std::fclose(file) != 0 && written) {
-        written = false;
-        why = errno;
+    const std::string why = session::WriteScriptFile(path, text);
+    if (!why.empty()) {
+        std::fprintf(stderr, "calvantor: cannot write %s: %s\n", path.c_str(), why.c_str());
     }
-    if (!written) {
-        std::fprintf(stderr, "calvantor: cannot write %s: %s\n", path.c_str(),
-                     std::strerror(why != 0 ? why : EIO));
-    }
-    return written;
+    return why.empty();
 }
 
 // One line for each screen of the script that is not in the folder as asked: never reached,
@@ -229,7 +195,9 @@ int Run(int argc, const char* const* argv, int (*program)(), int stallLimitMs) {
     host.SetGraphicsStatuses(std::move(options.graphicsStatuses));
     host.Watch(machine->display);
     host.SetRecorders(recorders.gif.get(), recorders.transcript.get());
-    session::SessionHost sessionHost(host, {steps, {}});
+    session::SessionOptions sessionOptions;
+    sessionOptions.steps = steps;
+    session::SessionHost sessionHost(host, std::move(sessionOptions));
     const int code = RunGuarded(
         host, [&] { return session::RunInstances(*machine, sessionHost, program); }, stallLimitMs);
     host.TakeFinal();

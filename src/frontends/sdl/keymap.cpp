@@ -1,5 +1,5 @@
 // Which key presses the program sees as extended keys or control codes, which end it, and
-// which the window keeps for itself (fullscreen, recordings and pictures).
+// which the window keeps for itself (fullscreen, recordings and pictures, the session's keys).
 #include "frontends/sdl/keymap.h"
 
 #include "platform/keys.h"
@@ -51,11 +51,20 @@ MappedKey MapKeyDown(const SDL_Keysym& keysym, bool repeat) {
         return {repeat ? KeyAction::None : KeyAction::Fullscreen, {}};
     }
     if (sym == SDLK_F12 || sym == SDLK_PRINTSCREEN) {
-        const KeyAction action = sym == SDLK_F12 ? KeyAction::Record : KeyAction::Picture;
+        const KeyAction action = sym == SDLK_PRINTSCREEN    ? KeyAction::Picture
+                                 : (mods & KMOD_SHIFT) != 0 ? KeyAction::SaveSession
+                                                            : KeyAction::Record;
         return {repeat ? KeyAction::None : action, {}};
     }
     if (CtrlHeld(mods) && (sym == SDLK_c || sym == SDLK_PAUSE || sym == SDLK_CANCEL)) {
         return {KeyAction::Break, {}};
+    }
+    if (sym == SDLK_PAUSE) {
+        return {repeat ? KeyAction::None : KeyAction::PausePlay, {}};
+    }
+    // Held, they step on: one step a repeat.
+    if (ctrl && (sym == SDLK_LEFT || sym == SDLK_RIGHT)) {
+        return {sym == SDLK_LEFT ? KeyAction::StepBack : KeyAction::StepForward, {}};
     }
     for (const Extended& key : ExtendedKeys) {
         if (key.sym == sym) {

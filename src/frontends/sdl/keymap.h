@@ -9,9 +9,22 @@
 
 namespace frontends::sdl {
 
-// Record (F12) starts or stops a recording, Picture (Print Screen) saves the screen: keys the
-// program never reads, which the window keeps for itself like the fullscreen keys.
-enum class KeyAction { None, Key, Break, Fullscreen, Record, Picture };
+// Record (F12) starts or stops a recording, Picture (Print Screen) saves the screen, SaveSession
+// (Shift-F12) saves the session, StepBack and StepForward (Ctrl-Left, Ctrl-Right) step through
+// it, and PausePlay (Pause) pauses a playback: keys the program never reads, which the window
+// keeps for itself like the fullscreen keys.
+enum class KeyAction {
+    None,
+    Key,
+    Break,
+    Fullscreen,
+    Record,
+    Picture,
+    SaveSession,
+    StepBack,
+    StepForward,
+    PausePlay
+};
 
 struct MappedKey {
     KeyAction action = KeyAction::None;

@@ -1,6 +1,6 @@
-// The window's two threads: the program runs on its own thread against the WindowHost; the main
-// thread sleeps in SDL's event wait and wakes only for input, a new frame, a blink flip or the
-// speaker's idle close, so a program waiting for a key costs no processor time.
+// The window's two threads: the program runs on its own thread in a session over the WindowHost;
+// the main thread sleeps in SDL's event wait and wakes only for input, a new frame, a blink flip
+// or the speaker's idle close, so a program waiting for a key costs no processor time.
 #include "frontends/sdl/window.h"
 
 #include <SDL.h>
@@ -9,18 +9,24 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "frontends/capture/transcript.h"
+#include "frontends/sdl/capture_files.h"
 #include "frontends/sdl/captures.h"
 #include "frontends/sdl/key_codes.h"
 #include "frontends/sdl/keymap.h"
 #include "frontends/sdl/screen.h"
 #include "frontends/sdl/speaker.h"
 #include "frontends/sdl/window_host.h"
+#include "frontends/session/instances.h"
+#include "frontends/session/script.h"
+#include "frontends/session/script_file.h"
+#include "frontends/session/session_host.h"
 #include "platform/machine.h"
 
 namespace frontends::sdl {
@@ -31,6 +37,9 @@ constexpr auto BlinkPhase = std::chrono::milliseconds(250); // on, then off: abo
 constexpr auto FrameGap = std::chrono::milliseconds(16);    // at most about 60 frames a second
 constexpr auto NoticeTime = std::chrono::seconds(4);        // a notice stays in the title so long
 constexpr const char* Title = "Calvantor";
+// Exit statuses of the window's own: a script to play with a mistake, a session not saved.
+constexpr int ScriptErrorStatus = 2;
+constexpr int SaveFailedStatus = 3;
 
 struct Loop {
     Screen& screen;
@@ -78,6 +87,14 @@ void Handle(Loop& loop, const SDL_Event& event) {
             ToggleRecording(loop.captures, *loop.frame, ms);
         } else if (mapped.action == KeyAction::Picture) {
             SavePicture(loop.captures, *loop.frame);
+        } else if (mapped.action == KeyAction::SaveSession) {
+            loop.host.PushCommand(session::Command::Save);
+        } else if (mapped.action == KeyAction::StepBack) {
+            loop.host.PushCommand(session::Command::Back);
+        } else if (mapped.action == KeyAction::StepForward) {
+            loop.host.PushCommand(session::Command::Forward);
+        } else if (mapped.action == KeyAction::PausePlay) {
+            loop.host.TogglePause();
         }
         ShowNotice(loop, std::exchange(loop.captures.notice, {}));
         break;
@@ -206,6 +223,52 @@ void LeaveOutUnreachableWayland() {
     }
 }
 
+// The script to play, parsed; false after telling what is wrong with it.
+bool LoadPlay(const std::string& path, session::ScriptItems& items) {
+    std::string text;
+    if (const std::string why = session::ReadScriptFile(path, text); !why.empty()) {
+        std::fprintf(stderr, "calvantor: cannot read the script %s: %s\n", path.c_str(),
+                     why.c_str());
+        return false;
+    }
+    session::ParsedScript script = session::ParseScript(text);
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "calvantor: %s: %s\n", path.c_str(), script.error.c_str());
+        return false;
+    }
+    items = std::move(script.items);
+    return true;
+}
+
+// Shift-F12: the session so far into the pictures folder, named by the date and time; said in
+// the title. On the program thread.
+void SaveIntoPictures(WindowHost& host, const std::string& text) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const PicturesPlace place = PicturesFolder(SettingsFromEnvironment());
+    const std::string path = CaptureName(place.folder, "keys", local);
+    if (const std::string why = session::WriteScriptFile(path, text); !why.empty()) {
+        std::fprintf(stderr, "calvantor: cannot write %s: %s\n", path.c_str(), why.c_str());
+        host.Notify("cannot write " + path + ": " + why);
+    } else if (!place.why.empty()) {
+        std::fprintf(stderr, "calvantor: session saved in %s: %s\n", path.c_str(),
+                     place.why.c_str());
+        host.Notify("session saved in " + path + ": " + place.why);
+    } else {
+        host.Notify("session saved in " + path);
+    }
+}
+
+// --save-session: the whole session when the program has ended; false after saying why not.
+bool SaveAtEnd(const std::string& path, const std::string& text) {
+    const std::string why = session::WriteScriptFile(path, text);
+    if (!why.empty()) {
+        std::fprintf(stderr, "calvantor: cannot write %s: %s\n", path.c_str(), why.c_str());
+    }
+    return why.empty();
+}
+
 int ReportFailure(const std::string& reason) {
     std::printf("Graphics error:%s\nProgram terminated\n", reason.c_str());
     std::fflush(stdout);
@@ -213,7 +276,11 @@ int ReportFailure(const std::string& reason) {
 }
 } // namespace
 
-int RunWindow(int (*program)(), const std::string& transcriptPath) {
+int RunWindow(int (*program)(), const WindowOptions& options) {
+    session::ScriptItems played;
+    if (!options.playPath.empty() && !LoadPlay(options.playPath, played)) {
+        return ScriptErrorStatus;
+    }
     // A program waiting at its menu should not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     LeaveOutUnreachableWayland();
@@ -253,16 +320,26 @@ int RunWindow(int (*program)(), const std::string& transcriptPath) {
         std::fprintf(stderr, "calvantor: cannot write %s\n", what.c_str());
         host.Notify("cannot write " + what);
     });
-    if (!transcriptPath.empty() && transcript.Open(transcriptPath)) {
+    if (!options.transcriptPath.empty() && transcript.Open(options.transcriptPath)) {
         host.SetTranscript(&transcript);
     }
+    if (!options.playPath.empty()) {
+        host.Play(std::move(played));
+        host.Notify("playing " + options.playPath + " (Pause pauses, any key takes over)");
+    }
+    session::SessionOptions sessionOptions;
+    sessionOptions.save = [&host](const std::string& text) { SaveIntoPictures(host, text); };
+    sessionOptions.held = [&host](std::size_t step, std::size_t steps) {
+        host.Notify("step " + std::to_string(step) + " of " + std::to_string(steps) +
+                    " (Ctrl-Left back, Ctrl-Right forward, any key goes on from here)");
+    };
+    session::SessionHost sessionHost(host, std::move(sessionOptions));
 
     std::atomic<bool> programEnded{false};
     int exitCode = 0;
     std::thread programThread([&] {
         auto machine = std::make_unique<platform::Machine>();
-        platform::Attach(*machine, host);
-        exitCode = program();
+        exitCode = session::RunInstances(*machine, sessionHost, program);
         programEnded.store(true);
         wakeMain();
     });
@@ -276,6 +353,9 @@ int RunWindow(int (*program)(), const std::string& transcriptPath) {
     speaker::Stop();
     CloseScreen(screen);
     SDL_Quit();
+    if (!options.sessionPath.empty() && !SaveAtEnd(options.sessionPath, sessionHost.Text())) {
+        return SaveFailedStatus;
+    }
     return exitCode;
 }
 

@@ -17,9 +17,9 @@ enum class HoldEnd : std::uint8_t { Key, Back, Forward, Save, Exit };
 
 // Where a replay hands the program back to the live host.
 struct ResumePoint {
-    std::int64_t ms = 0;                 // program time now
-    std::int64_t lastKeyMs = -100000;    // when the program last read a key
-    std::uint64_t waitsDone = 0;         // the program's waits so far, this one not counted
+    std::int64_t ms = 0;              // program time now
+    std::int64_t lastKeyMs = -100000; // when the program last read a key
+    std::uint64_t waitsDone = 0;      // the program's waits so far, this one not counted
 };
 
 class LiveHost : public platform::Host {

@@ -92,8 +92,7 @@ std::int64_t ScriptPlayer::NextMoment() const {
 bool ScriptPlayer::HeadIsKey() const { return !ScriptDone() && IsKey(Head().kind); }
 
 bool ScriptPlayer::AtDue() const {
-    return !ScriptDone() && Head().kind == Kind::At &&
-           items_.moments[Head().value].wait <= waits_;
+    return !ScriptDone() && Head().kind == Kind::At && items_.moments[Head().value].wait <= waits_;
 }
 
 // The at item at the head: program time becomes its time (not before floorMs), and the key
@@ -131,12 +130,15 @@ bool ScriptPlayer::TakeDueKey(platform::KeyStroke& key) {
 }
 
 void ScriptPlayer::EndRun() {
+    if (handsOver_) {
+        return;
+    }
     OnRunEnd();
     EndWith(0);
 }
 
 void ScriptPlayer::StopIfEndless() {
-    if (exitCode_ < 0 && ScriptDone() && now_ - usedUpAt_ > EndlessLimitMs) {
+    if (exitCode_ < 0 && !handsOver_ && ScriptDone() && now_ - usedUpAt_ > EndlessLimitMs) {
         OnRunEnd();
         EndWith(EndlessStatus);
     }
@@ -186,8 +188,8 @@ bool ScriptPlayer::PollKey(platform::KeyStroke& key) {
     }
     if (exitCode_ < 0) {
         // Waiting for an at item's wait, the clock keeps to its rules: the at item sets it.
-        const bool jump = !ScriptDone() && Head().kind != Kind::At &&
-                          ++quietPolls_ >= QuietPollsBeforeJump;
+        const bool jump =
+            !ScriptDone() && Head().kind != Kind::At && ++quietPolls_ >= QuietPollsBeforeJump;
         now_ = jump ? std::max(now_ + 1, NextMoment()) : now_ + 1;
         PassTime(true);
         StopIfEndless();
@@ -222,7 +224,8 @@ bool ScriptPlayer::WaitKey(platform::KeyStroke& key, int timeoutMs) {
             return false;
         }
         if (ScriptDone()) {
-            // The script is used up while the program waits: the run ends here.
+            // The script is used up while the program waits: the run ends here (or its host
+            // goes on with it).
             EndRun();
             return false;
         }
@@ -273,7 +276,7 @@ HoldEnd ScriptPlayer::Hold() {
         }
         if (ScriptDone()) {
             EndRun();
-            return HoldEnd::Exit;
+            return handsOver_ ? HoldEnd::Key : HoldEnd::Exit;
         }
         if (Head().kind == Kind::At || (HeadIsKey() && now_ >= DueTime())) {
             return HoldEnd::Key;

@@ -37,6 +37,9 @@ public:
     HoldEnd Hold() override;
     Command TakeCommand() override;
 
+    // The script is played for a host that goes on with its user's keys where it is used up: the
+    // run does not end there (the host asks ScriptDone before each call).
+    void HandOverAtEnd() { handsOver_ = true; }
     // A fixed seed for the random generator instead of the script's (-1: the script's).
     void SetSeed(std::int64_t seed) { seed_ = seed >= 0 ? seed : items_.seed; }
     bool ScriptDone() const { return next_ >= items_.list.size(); }
@@ -88,10 +91,11 @@ private:
     std::int64_t now_ = 0;
     std::int64_t cursor_ = 0;
     std::int64_t lastRead_ = -100000;
-    std::int64_t usedUpAt_ = 0; // when the script was used up
-    std::uint64_t waits_ = 0;   // the program's waits so far, the one going on included
-    bool tied_ = false;         // the key at the head answers the wait an at item named
+    std::int64_t usedUpAt_ = 0;    // when the script was used up
+    std::uint64_t waits_ = 0;      // the program's waits so far, the one going on included
+    bool tied_ = false;            // the key at the head answers the wait an at item named
     bool waitInterrupted_ = false; // the last key wait returned for a command: it goes on
+    bool handsOver_ = false;
     Command command_ = Command::None;
     int exitCode_ = -1;
     std::int64_t seed_ = -1;

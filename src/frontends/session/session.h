@@ -21,8 +21,8 @@ struct Event {
 
 struct Session {
     std::int32_t startHundredths = NoonHundredths; // the time of day at program time 0
-    std::int64_t seed = -1;                         // a fixed random seed, or -1
-    std::vector<Event> events;                      // by wait
+    std::int64_t seed = -1;                        // a fixed random seed, or -1
+    std::vector<Event> events;                     // by wait
 };
 
 // The session as a key script: a comment, start, seed when fixed, then one at item a line.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "frontends/session/picture.h"
+#include "platform/machine.h"
 
 namespace frontends::session {
 
@@ -20,10 +21,13 @@ void SessionHost::BeginInstance() {
     wait_ = 0;
     display_ = nullptr;
     pictureNew_ = false;
+    wholeClears_ = 0;
+    clearWait_ = 0;
     if (mode_ == Mode::Replay) {
         now_ = 0;
         nextEvent_ = 0;
         replayExit_ = -1;
+        platform::Pc().display.drawn = steps_[target_].drawnFrom == 0;
     } else {
         expected_ = live_.NowMs();
     }
@@ -102,10 +106,20 @@ int SessionHost::ExitRequested() {
 // A wait begins: in a live run, a new picture makes it a step.
 void SessionHost::BeginWait() {
     ++wait_;
-    if (mode_ == Mode::Live && pictureNew_) {
+    platform::Display& display = platform::Pc().display;
+    if (display.wholeClears != wholeClears_) {
+        wholeClears_ = display.wholeClears;
+        clearWait_ = wait_; // the clear came after the wait before this one returned
+    }
+    if (mode_ == Mode::Replay) {
+        display.drawn = display.drawn || wait_ >= steps_[target_].drawnFrom;
+        return;
+    }
+    if (pictureNew_) {
         pictureNew_ = false;
         if (steps_.empty() || steps_.back().picture != picture_) {
-            steps_.push_back({wait_, live_.NowMs(), picture_});
+            const bool graphics = display.mode == platform::Mode::Graphics;
+            steps_.push_back({wait_, live_.NowMs(), picture_, graphics ? clearWait_ - 1 : wait_});
         }
     }
 }
@@ -284,6 +298,9 @@ SessionHost::Answer SessionHost::HoldAtStep() {
     if (display_ != nullptr) {
         live_.Present(*display_);
     }
+    if (options_.held) {
+        options_.held(target_ + 1, steps_.size());
+    }
     for (;;) {
         switch (live_.Hold()) {
         case HoldEnd::Back:
@@ -314,12 +331,12 @@ SessionHost::Answer SessionHost::HoldAtStep() {
 
 // The user goes on live from the step shown: what the recording had after it is dropped.
 void SessionHost::TakeOver() {
+    platform::Pc().display.drawn = true;
     std::vector<Event>& events = session_.events;
-    events.erase(std::lower_bound(events.begin(), events.end(), wait_,
-                                  [](const Event& event, std::uint64_t wait) {
-                                      return event.wait < wait;
-                                  }),
-                 events.end());
+    events.erase(
+        std::lower_bound(events.begin(), events.end(), wait_,
+                         [](const Event& event, std::uint64_t wait) { return event.wait < wait; }),
+        events.end());
     while (!steps_.empty() && steps_.back().wait > wait_) {
         steps_.pop_back();
     }

@@ -25,12 +25,17 @@ struct Step {
     std::uint64_t wait = 0; // the wait, counted from 1
     std::int64_t ms = 0;    // program time when it began
     std::uint64_t picture = 0;
+    // The wait from which a replay to it must draw: the graphics drawn before the screen was
+    // last cleared whole, or all of them for a text screen, are not seen there.
+    std::uint64_t drawnFrom = 0;
 };
 
 struct SessionOptions {
     bool steps = true; // keep the steps (hashing every new picture), so that back works
     // Called with the session's text when the user asks to save it (a window key).
     std::function<void(const std::string&)> save;
+    // Called when the program holds at a step: its number from 1, and how many there are.
+    std::function<void(std::size_t step, std::size_t steps)> held;
 };
 
 class SessionHost final : public platform::Host {
@@ -83,7 +88,7 @@ private:
     Session session_;
     std::vector<Step> steps_;
     Mode mode_ = Mode::Live;
-    std::uint64_t wait_ = 0;   // the program's waits in this instance, the one going on included
+    std::uint64_t wait_ = 0;    // the program's waits in this instance, the one going on included
     std::int64_t expected_ = 0; // live: program time as a replay would compute it
     bool breakSeen_ = false;
     bool recording_ = true; // false once the run ended at a step held: nothing comes after it
@@ -92,6 +97,8 @@ private:
     const platform::Display* display_ = nullptr;
     std::uint64_t picture_ = 0;
     bool pictureNew_ = false;
+    std::uint32_t wholeClears_ = 0; // the display's, as the last wait saw them
+    std::uint64_t clearWait_ = 0;   // the first wait after the last of them
 
     // A replay: up to steps_[target_], from session_.events[nextEvent_] on.
     std::size_t target_ = 0;

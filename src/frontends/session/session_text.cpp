@@ -40,8 +40,8 @@ std::string KeyText(const platform::KeyStroke& key) {
 std::string DayTimeText(std::int32_t hundredths) {
     const int h = ((hundredths % DayHundredths) + DayHundredths) % DayHundredths;
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", h / 360000, h / 6000 % 60,
-                  h / 100 % 60, h % 100);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", h / 360000, h / 6000 % 60, h / 100 % 60,
+                  h % 100);
     return text;
 }
 

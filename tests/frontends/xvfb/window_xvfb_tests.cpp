@@ -1,9 +1,11 @@
 // The real window under Xvfb: keys typed with xdotool must bring it to the very pictures the
 // headless host renders for the same keys; closing it and the break key end the program; F12
-// and Print Screen record and save what it shows.
+// and Print Screen record and save what it shows; Ctrl-Left and Ctrl-Right step through the
+// session, which Shift-F12 and --save-session save, and --play plays a script in it.
 // Skipped (exit status 77) only where Xvfb cannot run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -240,6 +242,114 @@ TEST(WindowUnderXvfb, APicturesFolderThatCannotBeMadeIsToldWithWhereThePictureWe
     std::stringstream output;
     output << file.rdbuf();
     EXPECT_EQ(output.str(), "calvantor: picture saved in " + picture + ": " + why + "\n");
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Ctrl-Left shows the step before, Ctrl-Right the next again, and a key goes on from the step
+// shown; Shift-F12 saves the session so far beside the pictures, and --save-session the whole of
+// it at the end, which the headless host replays, and the window plays, to the picture the
+// window showed last.
+TEST(WindowUnderXvfb, StepsThroughTheSessionAndSavesIt) {
+    const testing_support::HeadlessRun reference = testing_support::RunHeadless(
+        "screen first <Down> screen second <Down> screen third back <Up> <Up> screen wrapped\n");
+    ASSERT_EQ(reference.status, 0) << reference.stderrText;
+    const std::string dir = reference.outDir + "/pictures";
+    std::filesystem::create_directories(dir);
+    const std::string wholePath = reference.outDir + "/whole.keys";
+
+    WindowRun run(*xvfb);
+    std::string reason;
+    ASSERT_TRUE(run.Start(reason, {"--save-session", wholePath}, {"XDG_PICTURES_DIR=" + dir}))
+        << reason;
+    ExpectWindowShows(run, reference.outDir, "first");
+    run.Keys("Down Down");
+    ExpectWindowShows(run, reference.outDir, "third");
+    run.Keys("ctrl+Left");
+    ExpectWindowShows(run, reference.outDir, "second");
+    EXPECT_NE(TitleWith(run, "step 2 of 3").find("Ctrl-Right forward"), std::string::npos);
+    run.Keys("ctrl+Left");
+    ExpectWindowShows(run, reference.outDir, "first");
+    run.Keys("ctrl+Right");
+    ExpectWindowShows(run, reference.outDir, "second");
+    run.Keys("shift+F12");
+    EXPECT_NE(TitleWith(run, "session saved in " + dir).find(".keys"), std::string::npos);
+    run.Keys("Up Up"); // from the second item: the first, then Exit
+    ExpectWindowShows(run, reference.outDir, "wrapped");
+    run.Close();
+    EXPECT_EQ(run.Wait(10000), 0) << "output in " << run.OutputPath();
+
+    const std::string soFar = ReadText(FileEnding(dir, ".keys"));
+    EXPECT_EQ(soFar.rfind("# calvantor session", 0), 0u);
+    EXPECT_EQ(std::count(soFar.begin(), soFar.end(), '\n'), 4) << "a comment, the start, two keys";
+    WindowRun played(*xvfb);
+    ASSERT_TRUE(played.Start(reason, {"--play", wholePath})) << reason;
+    ExpectWindowShows(played, reference.outDir, "wrapped");
+    EXPECT_NE(TitleWith(played, "playback has ended").find("keys are yours"), std::string::npos);
+    played.Close();
+    EXPECT_EQ(played.Wait(10000), 0);
+
+    const std::string whole = ReadText(wholePath);
+    const std::optional<Picture> wrapped = ReadPng(reference.outDir + "/wrapped.png");
+    const testing_support::HeadlessRun replay = testing_support::RunHeadless(whole);
+    EXPECT_EQ(replay.status, 0) << whole;
+    const std::optional<Picture> replayed = ReadPng(replay.outDir + "/final.png");
+    ASSERT_TRUE(replayed.has_value() && wrapped.has_value());
+    EXPECT_TRUE(replayed->rgb == wrapped->rgb) << whole;
+}
+
+// --play plays a script at its pace and hands over where it ends; Pause holds it, and a key of
+// the user's takes over from where it is. A script with a mistake is refused without a window.
+TEST(WindowUnderXvfb, PlaysAScriptAndHandsOverToTheUser) {
+    const testing_support::HeadlessRun reference = testing_support::RunHeadless(
+        "screen first <Down> screen one <Down> screen two <Down> screen three <Up> screen back\n");
+    ASSERT_EQ(reference.status, 0) << reference.stderrText;
+    const std::string dir = reference.outDir;
+    std::ofstream(dir + "/all.keys") << "<Down> <Down> <Down>\n";
+    std::ofstream(dir + "/slow.keys") << "<Down> wait 1500 <Down> wait 60000 <Down>\n";
+    std::ofstream(dir + "/bad.keys") << "<Down>\n<Sideways>\n";
+
+    {
+        WindowRun run(*xvfb);
+        std::string reason;
+        ASSERT_TRUE(run.Start(reason, {"--play", dir + "/all.keys"})) << reason;
+        ExpectWindowShows(run, dir, "three");
+        EXPECT_NE(TitleWith(run, "playback has ended").find("keys are yours"), std::string::npos);
+        run.Keys("Up");
+        ExpectWindowShows(run, dir, "back");
+        run.Close();
+        EXPECT_EQ(run.Wait(10000), 0);
+    }
+    {
+        WindowRun run(*xvfb);
+        std::string reason;
+        ASSERT_TRUE(run.Start(reason, {"--play", dir + "/slow.keys"})) << reason;
+        ExpectWindowShows(run, dir, "one");
+        run.Keys("Pause");
+        EXPECT_NE(TitleWith(run, "paused").find("Pause goes on"), std::string::npos);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        ExpectWindowShows(run, dir, "one"); // the second key would have come by now
+        run.Keys("Pause");
+        ExpectWindowShows(run, dir, "two");
+        run.Keys("Up"); // takes over: the third key of the script never comes
+        ExpectWindowShows(run, dir, "one");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ExpectWindowShows(run, dir, "one");
+        run.Close();
+        EXPECT_EQ(run.Wait(10000), 0);
+    }
+    WindowRun run(*xvfb);
+    std::string reason;
+    EXPECT_FALSE(run.Start(reason, {"--play", dir + "/bad.keys"}));
+    EXPECT_NE(reason.find("ended with status 2 before its window showed"), std::string::npos)
+        << reason;
+    EXPECT_EQ(ReadText(run.OutputPath()),
+              "calvantor: " + dir + "/bad.keys: line 2: unknown key <Sideways>\n");
 }
 
 TEST(WindowUnderXvfb, ClosingTheWindowOrTheBreakKeyEndsTheProgram) {

@@ -189,7 +189,7 @@ bool WindowRun::Start(std::string& reason, const std::vector<std::string>& args,
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         const std::string found =
-            Run(display_.Name(), "xdotool search --onlyvisible --name '^Calvantor$'");
+            Run(display_.Name(), "xdotool search --onlyvisible --name '^Calvantor( - .*)?$'");
         if (!found.empty()) {
             window_ = std::strtoul(found.c_str(), nullptr, 10);
             Run(display_.Name(), "xdotool windowfocus --sync " + std::to_string(window_));
