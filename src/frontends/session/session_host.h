@@ -71,6 +71,7 @@ private:
     Answer HoldAtStep();
     void TakeOver();
     void Observe();
+    void Record(const Event& event);
     void RecordKey(const platform::KeyStroke& key);
     void RecordBreak();
     bool ReplayEvents(platform::KeyStroke* key);
@@ -83,7 +84,7 @@ private:
     Session session_;
     std::vector<Step> steps_;
     Mode mode_ = Mode::Live;
-    std::uint64_t wait_ = 0;   // the program's waits in this instance, the one going on included
+    std::uint64_t wait_ = 0;    // the program's waits in this instance, the one going on included
     std::int64_t expected_ = 0; // live: program time as a replay would compute it
     bool breakSeen_ = false;
     bool recording_ = true; // false once the run ended at a step held: nothing comes after it
