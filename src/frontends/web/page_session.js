@@ -6,8 +6,10 @@
 mergeInto(LibraryManager.library, {
     $CvSession__deps: ['$CvPage'],
     $CvSession: {
-        // Ctrl+Alt with these keys, where it is not AltGr: the program sees nothing for them.
-        keys: {ArrowLeft: 'back', ArrowRight: 'forward', KeyU: 'copy', KeyF: 'save'},
+        // The window's step keys, Ctrl+Left and Ctrl+Right (Alt may be held too), and Ctrl+Alt with
+        // U or F, where it is not AltGr: the program sees nothing for any of them.
+        steps: {ArrowLeft: 'back', ArrowRight: 'forward'},
+        keys: {KeyU: 'copy', KeyF: 'save'},
         codes: {back: 1, forward: 2, copy: 3, save: 3},
         commands: [], // queued for the program: 1 back, 2 forward, 3 save
         exports: [],  // of each queued 3, what the session's text is for: 'copy' or 'save'
@@ -40,8 +42,9 @@ mergeInto(LibraryManager.library, {
         },
         // A session key: acted on, and true; else false.
         key: function(e) {
-            const what = e.ctrlKey && e.altKey && !e.getModifierState('AltGraph') &&
-                         CvSession.keys[e.code];
+            const ctrl = e.ctrlKey && !e.getModifierState('AltGraph');
+            const what = (ctrl && CvSession.steps[e.code]) ||
+                         (ctrl && e.altKey && CvSession.keys[e.code]);
             if (what) {
                 if (!e.repeat || what === 'back' || what === 'forward') {
                     CvSession.act(what);

@@ -84,7 +84,7 @@ async function typedSession(browser, env, report) {
     await press(page, ['Enter']);
     const after = await shown(page);
     const problems = [];
-    await page.keyboard.press('Control+Alt+ArrowLeft');
+    await page.keyboard.press('Control+ArrowLeft');
     await waitForKeyRequest(page, 10000);
     if (!same(await shown(page), before)) {
         problems.push('back does not show the step before');
