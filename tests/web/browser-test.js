@@ -3,7 +3,8 @@
 // the same keys, and the screen reader's region tells the words of the headless host's
 // transcript (reader.js); the tour tapped on the strip of keys gives them too (touch.js); the
 // picture keeps one sharp size (sizes.js); the page starts without a network and takes a new
-// build whole (offline.js).
+// build whole (offline.js); a session typed, stepped through, copied as a link, saved and dropped
+// gives the same screens, and a bad link is told (session.js).
 //   node browser-test.js SITE_DIR NATIVE_BINARY OUT_DIR PLAYWRIGHT_DIR [CHROMIUM]
 'use strict';
 const {spawnSync} = require('child_process');
@@ -15,6 +16,7 @@ const {compareTold} = require('./browser/reader.js');
 const {touchTour} = require('./browser/touch.js');
 const {sizes} = require('./browser/sizes.js');
 const {offline} = require('./browser/offline.js');
+const {typedSession, badLinks} = require('./browser/session.js');
 
 const [siteDir, nativeBinary, outDir, playwrightDir, chromiumPath = '/usr/bin/chromium'] =
     process.argv.slice(2);
@@ -79,12 +81,14 @@ async function main() {
 
     const server = await serve(siteDir, 0);
     const env = {url: `http://127.0.0.1:${server.address().port}/`, siteDir, expectedDir, outDir,
-                 transcript, chromiumPath};
+                 transcript, chromiumPath, nativeBinary};
     const browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox']});
     try {
         await typedTour(browser, env);
         await touchTour(browser, env, report);
         await sizes(browser, env, report);
+        await typedSession(browser, env, report);
+        await badLinks(browser, env, report);
     } finally {
         await browser.close();
         server.close();

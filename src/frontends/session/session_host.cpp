@@ -59,7 +59,7 @@ void SessionHost::Observe() {
     }
     const std::int64_t ms = live_.NowMs();
     if (ms != expected_ && wait_ > 0) {
-        session_.events.push_back({Event::Kind::Time, wait_, ms, {}});
+        Record({Event::Kind::Time, wait_, ms, {}});
     }
     expected_ = ms;
 }
@@ -228,7 +228,7 @@ void SessionHost::RecordKey(const platform::KeyStroke& key) {
         return;
     }
     const std::int64_t ms = live_.NowMs();
-    session_.events.push_back({Event::Kind::Key, wait_, ms, key});
+    Record({Event::Kind::Key, wait_, ms, key});
     expected_ = ms;
 }
 
@@ -244,6 +244,20 @@ void SessionHost::RecordBreak() {
     const std::int64_t ms = live_.NowMs();
     events.push_back({Event::Kind::Break, wait_, ms, {}});
     expected_ = ms;
+}
+
+// One event a wait, as the key script has one at item a wait: a later time at the same wait moves
+// its event's time on (a replay takes the latest time of a wait at that wait either way), and a
+// key takes the place of a time.
+void SessionHost::Record(const Event& event) {
+    std::vector<Event>& events = session_.events;
+    if (events.empty() || events.back().wait != event.wait) {
+        events.push_back(event);
+    } else if (event.kind == Event::Kind::Time) {
+        events.back().ms = std::max(events.back().ms, event.ms);
+    } else {
+        events.back() = event;
+    }
 }
 
 const Session& SessionHost::Recorded() {

@@ -76,6 +76,7 @@ private:
     Answer HoldAtStep();
     void TakeOver();
     void Observe();
+    void Record(const Event& event);
     void RecordKey(const platform::KeyStroke& key);
     void RecordBreak();
     bool ReplayEvents(platform::KeyStroke* key);

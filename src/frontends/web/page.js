@@ -1,9 +1,10 @@
 // The page's side of the browser's Host (page_host.cpp): the canvas and its blink, the queue of
 // key presses, the wait that gives the browser its turn, and the speaker. Each other job is a
 // part of its own: the picture's size (page_fit.js), the on-screen keys (page_strip.js), the
-// screen reader (page_reader.js) and the offline copy (page_offline.js).
+// screen reader (page_reader.js), the offline copy (page_offline.js) and the session's keys,
+// links and files (page_session.js).
 mergeInto(LibraryManager.library, {
-    $CvPage__deps: ['$CvFit', '$CvStrip', '$CvReader', '$CvOffline'],
+    $CvPage__deps: ['$CvFit', '$CvStrip', '$CvReader', '$CvOffline', '$CvSession'],
     $CvPage__postset: 'CvPage.start();',
     $CvPage: {
         canvas: null,
@@ -27,13 +28,15 @@ mergeInto(LibraryManager.library, {
             CvFit.start(canvas);
             CvStrip.start();
             CvReader.start();
+            CvSession.start();
             // For the page's tests: the screen as the headless host dumps it, whether a key is
-            // awaited, and the blink held in its visible phase (before the first frame there is
-            // no screen and no wait).
+            // awaited, whether a session is being played, and the blink held in its visible
+            // phase (before the first frame there is no screen and no wait).
             window.calvantor = {
                 dump: () => (Module.firstFrameMs ? UTF8ToString(Module['_cv_dump']()) : ''),
                 waiting: () => Boolean(Module.firstFrameMs) && CvPage.keys.length === 0 &&
                                Module['_cv_waiting']() === 1,
+                playing: () => Boolean(Module.firstFrameMs) && Module['_cv_playing']() === 1,
                 steady: (on) => {
                     CvPage.steady = on;
                     CvPage.draw();
@@ -45,6 +48,9 @@ mergeInto(LibraryManager.library, {
             e.preventDefault();
             if (CvReader.isSwitchKey(e)) {
                 CvReader.set(!CvReader.on);
+                return;
+            }
+            if (CvSession.key(e)) {
                 return;
             }
             if (e.repeat && (e.key === 'Pause' || e.key === 'Cancel')) {
@@ -174,12 +180,19 @@ mergeInto(LibraryManager.library, {
     cv_key_count__deps: ['$CvPage'],
     cv_key_count: function() { return CvPage.keys.length; },
 
-    cv_take_key__deps: ['$CvPage'],
-    cv_take_key: function(key, keyLength, code, codeLength) {
-        const press = CvPage.keys.shift();
+    cv_peek_key__deps: ['$CvPage'],
+    cv_peek_key: function(key, keyLength, code, codeLength) {
+        const press = CvPage.keys[0];
         stringToUTF8(press.key, key, keyLength);
         stringToUTF8(press.code, code, codeLength);
         return (press.alt ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.named ? 4 : 0);
+    },
+
+    cv_take_key__deps: ['$CvPage', 'cv_peek_key'],
+    cv_take_key: function(key, keyLength, code, codeLength) {
+        const flags = _cv_peek_key(key, keyLength, code, codeLength);
+        CvPage.keys.shift();
+        return flags;
     },
 
     cv_wait__deps: ['$CvPage', '$Asyncify'],
