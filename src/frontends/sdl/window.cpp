@@ -212,7 +212,8 @@ void LeaveOutUnreachableWayland() {
         if (SDL_strcasecmp(driver, "wayland") == 0) {
             hasWayland = true;
         } else {
-            others += (others.empty() ? "" : ",") + std::string(driver);
+            others += others.empty() ? "" : ",";
+            others += driver;
         }
     }
     if (hasWayland && !others.empty()) {

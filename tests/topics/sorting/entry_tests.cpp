@@ -193,7 +193,9 @@ TEST(SortEntry, AKeyTheLineCannotKeepBeepsAndTheEchoStaysWhole) {
         // After the first line, the values 1 to 16 one per line fill whatever slots are left.
         std::string script = c.keys + "screen typed <Enter> ";
         for (int value = 1; value <= 16; ++value) {
-            script += "\"" + std::to_string(value) + "\" <Enter> ";
+            script += '"'; // appended piece by piece: GCC 12 -O3 warns of "\"" + std::string
+            script += std::to_string(value);
+            script += "\" <Enter> ";
         }
         testing_support::VirtualPc pc(script);
         pc.EnterGraphics();
