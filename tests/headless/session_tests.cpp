@@ -153,8 +153,8 @@ TEST(Session, BackShowsTheStepBeforeAndForwardTheSameScreenAgain) {
 }
 
 // Each undone key was typed where the program waited at a menu or a field, so that the step
-// before it is the one its previous key made. A character typed in a field is two steps: the
-// block flashed where it goes, then the character.
+// before it is the one its previous key made; the session saved leaves the undone keys out. A
+// character typed in a field is two steps: the block flashed where it goes, then the character.
 TEST(Session, KeysAfterBackRunAsIfTheUndoneKeysWereNeverTyped) {
     struct Case {
         const char* name;
@@ -181,18 +181,23 @@ TEST(Session, KeysAfterBackRunAsIfTheUndoneKeysWereNeverTyped) {
          "screen s",
          "<Down> <Down> <Down> <Enter> \"2\" <Enter> \"4\" <Enter> \"1\" <Enter> screen s"},
     };
+    const fs::path saved = fs::current_path() / "test-out" / "session-undone.keys";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto without = RunHeadless(c.without);
         ASSERT_EQ(without.status, 0) << without.stderrText;
         const std::map<std::string, std::string> expected = Dumps(without.outDir);
-        const auto withBack = RunHeadless(c.withBack);
+        const auto withBack = RunHeadless(c.withBack, "--save-session '" + saved.string() + "'");
         ASSERT_EQ(withBack.status, 0) << withBack.stderrText;
         const std::map<std::string, std::string> got = Dumps(withBack.outDir);
         ASSERT_EQ(got.size(), expected.size());
         for (const auto& [name, dump] : expected) {
             EXPECT_TRUE(got.count(name) == 1 && got.at(name) == dump) << name;
         }
+        // What was undone is not in the session saved: it replays to the same end.
+        const auto replay = RunHeadless(ReadFile(saved));
+        ASSERT_EQ(replay.status, 0) << replay.stderrText;
+        EXPECT_EQ(replay.Dump("final"), expected.at("final.txt"));
     }
 }
 

@@ -163,9 +163,9 @@ bool ScriptPlayer::PollKey(platform::KeyStroke& key) {
     waitInterrupted_ = false;
     Advance();
     if (AtDue()) {
-        // A poll that read a key took no time; one that did not, at least a millisecond.
-        const bool keyed = next_ + 1 < items_.list.size() && IsKey(items_.list[next_ + 1].kind);
-        TakeAt(keyed ? now_ : now_ + 1);
+        // The time the at item gives is the poll's, whatever the rules would have given (the
+        // poll that ended a run took none).
+        TakeAt(now_);
         PassTime(true);
         Advance();
         if (TakeDueKey(key)) {

@@ -175,8 +175,8 @@ bool SessionHost::PollKey(platform::KeyStroke& key) {
     BeginWait();
     const Answer answer = Route();
     if (answer == Answer::Replay) {
-        if (!KeyEventHere()) {
-            ++now_;
+        if (!EventHere()) {
+            ++now_; // else the event's time is the poll's
         }
         return ReplayEvents(&key);
     }
@@ -273,10 +273,13 @@ void SessionHost::Save() {
 
 // --- Replaying ---
 
-bool SessionHost::KeyEventHere() const {
+bool SessionHost::EventHere() const {
     const std::vector<Event>& events = session_.events;
-    return nextEvent_ < events.size() && events[nextEvent_].wait == wait_ &&
-           events[nextEvent_].kind == Event::Kind::Key;
+    return nextEvent_ < events.size() && events[nextEvent_].wait == wait_;
+}
+
+bool SessionHost::KeyEventHere() const {
+    return EventHere() && session_.events[nextEvent_].kind == Event::Kind::Key;
 }
 
 // The recorded events of this wait: its time, its key when key is given, a break.

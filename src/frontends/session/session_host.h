@@ -80,6 +80,7 @@ private:
     void RecordKey(const platform::KeyStroke& key);
     void RecordBreak();
     bool ReplayEvents(platform::KeyStroke* key);
+    bool EventHere() const;
     bool KeyEventHere() const;
     std::int64_t LastKeyBefore(std::uint64_t wait) const;
     void Save();

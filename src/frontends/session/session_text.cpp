@@ -1,5 +1,6 @@
 // Writing a session as a key script, one item to a line.
 #include <cstdio>
+#include <string_view>
 
 #include "frontends/session/session.h"
 #include "platform/keys.h"
@@ -12,29 +13,37 @@ constexpr int LastCtrlLetter = 26;
 } // namespace
 
 std::string KeyText(const platform::KeyStroke& key) {
+    // Appended piece by piece: GCC 12 at -O3 warns of "<" + std::string (a false overlap).
+    const auto bracketed = [](std::string_view name) {
+        std::string text(1, '<');
+        text.append(name);
+        text += '>';
+        return text;
+    };
     for (const platform::keys::NamedKey& named : platform::keys::NamedKeys) {
         if (named.key.code == key.code && named.key.scan == key.scan) {
-            return "<" + std::string(named.name) + ">";
+            return bracketed(named.name);
         }
     }
     if (key.code == 0) {
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             if (platform::keys::AltScan(letter) == key.scan) {
-                return std::string("<Alt-") + letter + ">";
+                return bracketed(std::string("Alt-") + letter);
             }
         }
-        return "<Scan-" + std::to_string(key.scan) + ">";
+        return bracketed("Scan-" + std::to_string(key.scan));
     }
     if (key.code <= LastCtrlLetter) {
-        return std::string("<Ctrl-") + static_cast<char>('A' + key.code - 1) + ">";
+        return bracketed(std::string("Ctrl-") + static_cast<char>('A' + key.code - 1));
     }
-    if (key.code == '"' || key.code == '\\') {
-        return std::string("\"\\") + static_cast<char>(key.code) + "\"";
+    const char c = static_cast<char>(key.code);
+    if (c == '"' || c == '\\') {
+        return std::string{'"', '\\', c, '"'};
     }
     if (key.code > ' ' && key.code < 127) {
-        return std::string("\"") + static_cast<char>(key.code) + "\"";
+        return std::string{'"', c, '"'};
     }
-    return "<Code-" + std::to_string(key.code) + ">";
+    return bracketed("Code-" + std::to_string(key.code));
 }
 
 std::string DayTimeText(std::int32_t hundredths) {
@@ -46,16 +55,24 @@ std::string DayTimeText(std::int32_t hundredths) {
 }
 
 std::string SessionText(const Session& session) {
+    // Appended piece by piece, as KeyText's texts are.
     std::string text = "# calvantor session: calvantor --headless FILE replays it, calvantor "
-                       "--play FILE plays it\n";
-    text += "start " + DayTimeText(session.startHundredths) + "\n";
+                       "--play FILE plays it\nstart ";
+    text += DayTimeText(session.startHundredths);
+    text += '\n';
     if (session.seed >= 0) {
-        text += "seed " + std::to_string(session.seed) + "\n";
+        text += "seed ";
+        text += std::to_string(session.seed);
+        text += '\n';
     }
     for (const Event& event : session.events) {
-        text += "at " + std::to_string(event.wait) + " " + std::to_string(event.ms);
+        text += "at ";
+        text += std::to_string(event.wait);
+        text += ' ';
+        text += std::to_string(event.ms);
         if (event.kind == Event::Kind::Key) {
-            text += " " + KeyText(event.key);
+            text += ' ';
+            text += KeyText(event.key);
         } else if (event.kind == Event::Kind::Break) {
             text += " <Ctrl-Break>";
         }
