@@ -137,7 +137,7 @@ bool Steps(const session::ScriptItems& items) {
 
 // Writes the session to path; false, after saying why, when it cannot.
 bool SaveSession(const std::string& path, const std::string& text) {
-    const std::string why = session::WriteScriptFile(path, text);
+    const std::string why = session::WriteTextFile(path, text);
     if (!why.empty()) {
         std::fprintf(stderr, "calvantor: cannot write %s: %s\n", path.c_str(), why.c_str());
     }

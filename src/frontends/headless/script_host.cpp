@@ -1,35 +1,14 @@
 // The headless host's dumps, recording and transcript around the script's player.
 #include "frontends/headless/script_host.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <utility>
 
 #include "frontends/capture/dump.h"
 #include "frontends/capture/png_write.h"
 #include "frontends/headless/status.h"
+#include "frontends/session/script_file.h"
 
 namespace frontends::headless {
-
-namespace {
-// Writes text to path; the reason when it cannot.
-std::string WriteFile(const std::string& path, const std::string& text) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return std::strerror(errno);
-    }
-    errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    std::string why = written ? "" : std::strerror(errno);
-    errno = 0;
-    if (std::fclose(file) != 0 && why.empty()) {
-        why = std::strerror(errno);
-    }
-    return why;
-}
-} // namespace
 
 ScriptHost::ScriptHost(session::ScriptItems items, std::string outDir)
     : ScriptPlayer(std::move(items)), outDir_(std::move(outDir)) {}
@@ -80,7 +59,7 @@ void ScriptHost::OnRecord(bool on) {
 }
 
 void ScriptHost::Write(const std::string& path, const std::string& dump) {
-    std::string why = WriteFile(path + ".txt", dump);
+    std::string why = session::WriteTextFile(path + ".txt", dump);
     const char* failed = ".txt";
     if (why.empty() && !capture::WritePng(*display_, path + ".png", why)) {
         failed = ".png";

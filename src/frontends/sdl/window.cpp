@@ -248,7 +248,7 @@ void SaveIntoPictures(WindowHost& host, const std::string& text) {
     localtime_r(&now, &local);
     const PicturesPlace place = PicturesFolder(SettingsFromEnvironment());
     const std::string path = CaptureName(place.folder, "keys", local);
-    if (const std::string why = session::WriteScriptFile(path, text); !why.empty()) {
+    if (const std::string why = session::WriteTextFile(path, text); !why.empty()) {
         std::fprintf(stderr, "calvantor: cannot write %s: %s\n", path.c_str(), why.c_str());
         host.Notify("cannot write " + path + ": " + why);
     } else if (!place.why.empty()) {
@@ -262,7 +262,7 @@ void SaveIntoPictures(WindowHost& host, const std::string& text) {
 
 // --save-session: the whole session when the program has ended; false after saying why not.
 bool SaveAtEnd(const std::string& path, const std::string& text) {
-    const std::string why = session::WriteScriptFile(path, text);
+    const std::string why = session::WriteTextFile(path, text);
     if (!why.empty()) {
         std::fprintf(stderr, "calvantor: cannot write %s: %s\n", path.c_str(), why.c_str());
     }

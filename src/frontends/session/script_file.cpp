@@ -35,7 +35,7 @@ std::string ReadScriptFile(const std::string& path, std::string& text) {
     return why;
 }
 
-std::string WriteScriptFile(const std::string& path, const std::string& text) {
+std::string WriteTextFile(const std::string& path, const std::string& text) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {

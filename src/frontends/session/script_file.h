@@ -1,4 +1,4 @@
-// Reading a key script or a saved session from a file, and writing a session to one.
+// Reading a key script or a saved session from a file, and writing a session or a dump to one.
 #pragma once
 
 #include <string>
@@ -8,7 +8,8 @@ namespace frontends::session {
 // The whole of the file at path, or of standard input for "-", into text; the reason when it
 // cannot be read (a folder, a closed standard input, no permission), else "".
 std::string ReadScriptFile(const std::string& path, std::string& text);
-// Writes text to the file at path; the reason when it cannot (no such folder, disk full), else "".
-std::string WriteScriptFile(const std::string& path, const std::string& text);
+// Writes text to the file at path (a session, a dump); the reason when it cannot (no such folder,
+// disk full), else "".
+std::string WriteTextFile(const std::string& path, const std::string& text);
 
 } // namespace frontends::session
