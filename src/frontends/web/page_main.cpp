@@ -83,8 +83,9 @@ int main() {
             platform::ResetMachine(*machine);
         }
         host.Begin(TakeSession());
-        session::SessionHost sessionHost(
-            host, {true, [](const std::string& text) { cv_session_text(text.c_str()); }});
+        session::SessionOptions options;
+        options.save = [](const std::string& text) { cv_session_text(text.c_str()); };
+        session::SessionHost sessionHost(host, options);
         try {
             const int code = session::RunInstances(*machine, sessionHost, &shell::Main);
             endedSession = sessionHost.Text();
