@@ -35,19 +35,10 @@ namespace frontends::headless {
 namespace {
 // The parsed script, or the status to end with after saying what is wrong.
 std::optional<int> LoadScript(const std::string& path, session::ScriptItems& items) {
-    const std::string shown = path == "-" ? "standard input" : path;
-    std::string text;
-    if (const std::string why = session::ReadScriptFile(path, text); !why.empty()) {
-        std::fprintf(stderr, "calvantor: cannot read the script %s: %s\n", shown.c_str(),
-                     why.c_str());
+    if (const std::string why = session::LoadScriptFile(path, items); !why.empty()) {
+        std::fprintf(stderr, "calvantor: %s\n", why.c_str());
         return UsageStatus;
     }
-    session::ParsedScript script = session::ParseScript(text);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "calvantor: %s: %s\n", shown.c_str(), script.error.c_str());
-        return UsageStatus;
-    }
-    items = std::move(script.items);
     return std::nullopt;
 }
 

@@ -225,18 +225,10 @@ void LeaveOutUnreachableWayland() {
 
 // The script to play, parsed; false after telling what is wrong with it.
 bool LoadPlay(const std::string& path, session::ScriptItems& items) {
-    std::string text;
-    if (const std::string why = session::ReadScriptFile(path, text); !why.empty()) {
-        std::fprintf(stderr, "calvantor: cannot read the script %s: %s\n", path.c_str(),
-                     why.c_str());
+    if (const std::string why = session::LoadScriptFile(path, items); !why.empty()) {
+        std::fprintf(stderr, "calvantor: %s\n", why.c_str());
         return false;
     }
-    session::ParsedScript script = session::ParseScript(text);
-    if (!script.error.empty()) {
-        std::fprintf(stderr, "calvantor: %s: %s\n", path.c_str(), script.error.c_str());
-        return false;
-    }
-    items = std::move(script.items);
     return true;
 }
 

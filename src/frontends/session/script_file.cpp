@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace frontends::session {
 
@@ -33,6 +34,20 @@ std::string ReadScriptFile(const std::string& path, std::string& text) {
         std::fclose(file);
     }
     return why;
+}
+
+std::string LoadScriptFile(const std::string& path, ScriptItems& items) {
+    const std::string shown = path == "-" ? "standard input" : path;
+    std::string text;
+    if (const std::string why = ReadScriptFile(path, text); !why.empty()) {
+        return "cannot read the script " + shown + ": " + why;
+    }
+    ParsedScript script = ParseScript(text);
+    if (!script.error.empty()) {
+        return shown + ": " + script.error;
+    }
+    items = std::move(script.items);
+    return "";
 }
 
 std::string WriteTextFile(const std::string& path, const std::string& text) {
