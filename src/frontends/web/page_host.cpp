@@ -234,14 +234,20 @@ void PageHost::Tell() {
     }
 }
 
+namespace {
+// A key of the page's queue: flags 1 Alt, 2 Ctrl, 4 named by the strip (a script name).
+MappedKey MapQueued(int flags, const char* name, const char* code) {
+    const bool alt = (flags & 1) != 0;
+    return (flags & 4) != 0 ? MapNamedKey(name, alt) : MapKey({name, code, alt, (flags & 2) != 0});
+}
+} // namespace
+
 bool PageHost::TakeKey(platform::KeyStroke& key) {
     char name[32];
     char code[32];
     while (exitCode_ < 0 && cv_key_count() > 0) {
         const int flags = cv_take_key(name, sizeof name, code, sizeof code);
-        const bool alt = (flags & 1) != 0;
-        const MappedKey mapped =
-            (flags & 4) != 0 ? MapNamedKey(name, alt) : MapKey({name, code, alt, (flags & 2) != 0});
+        const MappedKey mapped = MapQueued(flags, name, code);
         if (mapped.action == KeyAction::Break) {
             exitCode_ = platform::BreakExitCode;
         } else if (mapped.action == KeyAction::Key) {
@@ -257,9 +263,7 @@ bool PageHost::KeyQueued() {
     char code[32];
     while (exitCode_ < 0 && cv_key_count() > 0) {
         const int flags = cv_peek_key(name, sizeof name, code, sizeof code);
-        const bool alt = (flags & 1) != 0;
-        const MappedKey mapped =
-            (flags & 4) != 0 ? MapNamedKey(name, alt) : MapKey({name, code, alt, (flags & 2) != 0});
+        const MappedKey mapped = MapQueued(flags, name, code);
         if (mapped.action == KeyAction::Key) {
             return true;
         }
