@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "clock_host.h"
 #include "expr/expr.h"
 #include "frontends/capture/gif_recording.h"
 #include "frontends/headless/run.h"
 #include "platform/graph.h"
-#include "platform/host.h"
 #include "platform/machine.h"
 #include "plot/plot.h"
 #include "shell/shell.h"
@@ -43,20 +43,9 @@ BENCHMARK(HeavySortingRun)->Unit(benchmark::kMillisecond);
 
 // A host on a virtual clock with no keys whose every picture goes to a GIF recording; the time
 // spent in the recording is measured apart from the drawing.
-class RecordingHost : public platform::Host {
+class RecordingHost : public ClockHost {
 public:
     RecordingHost() : gif_([](const std::string&) {}) { gif_.Open("/dev/null"); }
-    std::int64_t NowMs() override { return now_; }
-    platform::TimeOfDay Clock() override { return {}; }
-    void Sleep(int delayMs) override { now_ += delayMs; }
-    bool PollKey(platform::KeyStroke& /*key*/) override {
-        ++now_;
-        return false;
-    }
-    bool WaitKey(platform::KeyStroke& /*key*/, int /*timeoutMs*/) override { return false; }
-    int ExitRequested() override { return -1; }
-    void ToneOn(int /*freqHz*/) override {}
-    void ToneOff() override {}
     void Present(const platform::Display& display) override { Record(display); }
 
     void Record(const platform::Display& display) {
@@ -79,7 +68,6 @@ public:
     }
 
 private:
-    std::int64_t now_ = 0;
     frontends::capture::GifRecording gif_;
     Clock::duration spent_{};
 };

@@ -5,35 +5,15 @@
 
 #include <memory>
 
+#include "clock_host.h"
 #include "platform/display.h"
 #include "platform/graph.h"
-#include "platform/host.h"
 #include "platform/machine.h"
 #include "toolkit/arrow_pace.h"
 #include "topics/sorting/methods.h"
 #include "topics/sorting/sort_screen.h"
 
 namespace {
-
-// A host on a virtual clock with no keys: every delay only moves the clock.
-class ClockHost : public platform::Host {
-public:
-    std::int64_t NowMs() override { return now_; }
-    platform::TimeOfDay Clock() override { return {}; }
-    void Sleep(int delayMs) override { now_ += delayMs; }
-    bool PollKey(platform::KeyStroke& /*key*/) override {
-        ++now_;
-        return false;
-    }
-    bool WaitKey(platform::KeyStroke& /*key*/, int /*timeoutMs*/) override { return false; }
-    int ExitRequested() override { return -1; }
-    void ToneOn(int /*freqHz*/) override {}
-    void ToneOff() override {}
-    void Present(const platform::Display& /*display*/) override {}
-
-private:
-    std::int64_t now_ = 0;
-};
 
 bool RunReverse(int method) {
     namespace sorting = topics::sorting;

@@ -2,7 +2,6 @@
 // host, and the picture of its screen "golden" must match NAME.png pixel for pixel once decoded.
 // `make golden` rewrites the pictures from the current build when a change of a screen is meant.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -39,21 +38,6 @@ std::string ReadText(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-bool WritePng(const std::string& path, const Rgb& picture) {
-    std::vector<std::uint8_t> bytes(picture.pixels.size() * 3);
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        bytes[3 * i] = static_cast<std::uint8_t>(picture.pixels[i] >> 16);
-        bytes[3 * i + 1] = static_cast<std::uint8_t>(picture.pixels[i] >> 8);
-        bytes[3 * i + 2] = static_cast<std::uint8_t>(picture.pixels[i]);
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGB;
-    return png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) != 0;
 }
 
 struct Difference {
@@ -113,7 +97,7 @@ TEST_P(GoldenScreen, MatchesItsCommittedPicture) {
         return;
     }
     const std::string diffPath = run.outDir + "/difference.png";
-    const bool written = WritePng(diffPath, diff.picture);
+    const bool written = picture_files::WritePng(diffPath, diff.picture);
     ADD_FAILURE() << name << ": " << diff.count << " of " << expected->pixels.size()
                   << " pixels differ from " << committed << "; the first at (" << diff.firstX
                   << ", " << diff.firstY << "): " << Hex(diff.expected) << " expected, "

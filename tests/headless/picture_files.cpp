@@ -31,6 +31,21 @@ std::optional<Rgb> ReadPng(const std::string& path) {
     return picture;
 }
 
+bool WritePng(const std::string& path, const Rgb& picture) {
+    std::vector<std::uint8_t> bytes(picture.pixels.size() * 3);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        bytes[3 * i] = static_cast<std::uint8_t>(picture.pixels[i] >> 16);
+        bytes[3 * i + 1] = static_cast<std::uint8_t>(picture.pixels[i] >> 8);
+        bytes[3 * i + 2] = static_cast<std::uint8_t>(picture.pixels[i]);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) != 0;
+}
+
 namespace {
 // The loop count of a NETSCAPE2.0 application block among the image's extension blocks.
 int LoopCount(const SavedImage& image) {

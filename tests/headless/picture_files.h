@@ -16,6 +16,9 @@ struct Rgb {
 };
 
 std::optional<Rgb> ReadPng(const std::string& path);
+// Writes the picture as an 8-bit RGB PNG (a test's actual or difference picture); false when
+// the file cannot be written.
+bool WritePng(const std::string& path, const Rgb& picture);
 
 struct GifFrame {
     int delayCs = 0;

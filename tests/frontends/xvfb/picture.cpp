@@ -2,8 +2,6 @@
 // reads each scaled block entire.
 #include "xvfb/picture.h"
 
-#include <png.h>
-
 #include <utility>
 
 #include "headless/picture_files.h"
@@ -19,18 +17,7 @@ std::optional<Picture> ReadPng(const std::string& path) {
 }
 
 bool WritePng(const Picture& picture, const std::string& path) {
-    std::vector<std::uint8_t> bytes(picture.rgb.size() * 3);
-    for (std::size_t i = 0; i < picture.rgb.size(); ++i) {
-        bytes[3 * i] = static_cast<std::uint8_t>(picture.rgb[i] >> 16);
-        bytes[3 * i + 1] = static_cast<std::uint8_t>(picture.rgb[i] >> 8);
-        bytes[3 * i + 2] = static_cast<std::uint8_t>(picture.rgb[i]);
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGB;
-    return png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) != 0;
+    return picture_files::WritePng(path, {picture.width, picture.height, picture.rgb});
 }
 
 Comparison CompareShot(const Picture& shot, const Picture& expected) {
