@@ -1,6 +1,7 @@
-// Evaluation speed at the 339 abscissas of a plot, three ways: the formula evaluator, the same
-// formulas written by hand, and muparser, timed in turn over many repetitions. Ends with a
-// table of ns per evaluation and of the ratios, medians with their quartiles.
+// Evaluation speed at the 339 abscissas of a plot, four ways: the formula evaluator a point a
+// call and all the points in one call (as the plot samples), the same formulas written by hand,
+// and muparser, timed in turn over many repetitions. Ends with a table of ns per evaluation and
+// of the ratios, medians with their quartiles.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "expr/expr.h"
@@ -71,6 +73,15 @@ void OursPass() {
     }
 }
 
+// The same in one call, as a plot samples its formula.
+void OursAtOncePass() {
+    static float ys[PlotWidth];
+    static int errs[PlotWidth];
+    expr::EvaluateExpressions(Xs.data(), PlotWidth, 0.0f, ys, errs);
+    benchmark::DoNotOptimize(ys);
+    benchmark::DoNotOptimize(errs);
+}
+
 void HandPass(const Formula* f) {
     float y = 0.0f;
     for (float x : Xs) {
@@ -112,16 +123,23 @@ bool CheckAgreement() {
         const int tokens = expr::TokenCode.length - 1;
         double x = 0.0;
         const std::unique_ptr<mu::Parser> parser = MuParserFor(f, &x);
+        std::vector<float> atOnce(Xs.size(), 0.0f);
+        std::vector<int> atOnceErr(Xs.size(), 0);
+        expr::EvaluateExpressions(Xs.data(), PlotWidth, 0.0f, atOnce.data(), atOnceErr.data());
+        const auto same = [](int errA, float a, int errB, float b) {
+            return errA == errB && (errA != 0 || std::bit_cast<std::uint32_t>(a) ==
+                                                     std::bit_cast<std::uint32_t>(b));
+        };
         int differ = 0;
         double worst = 0.0;
-        for (float xv : Xs) {
+        for (std::size_t i = 0; i < Xs.size(); ++i) {
+            const float xv = Xs[i];
             float ours = 0.0f;
             int err = 0;
             expr::EvaluateExpression(xv, 0.0f, ours, err);
             float hand = 0.0f;
             const int handErr = f.hand(xv, hand);
-            if (err != handErr || (err == 0 && std::bit_cast<std::uint32_t>(ours) !=
-                                                   std::bit_cast<std::uint32_t>(hand))) {
+            if (!same(err, ours, handErr, hand) || !same(err, ours, atOnceErr[i], atOnce[i])) {
                 ++differ;
             }
             x = xv;
@@ -130,8 +148,8 @@ bool CheckAgreement() {
                 worst = std::fmax(worst, std::fabs(ours - mu) / std::fmax(1.0, std::fabs(mu)));
             }
         }
-        std::printf("%-48s %2d tokens, %d of %d points differ from the hand-written, "
-                    "max relative difference to muparser %.1e\n",
+        std::printf("%-48s %2d tokens, %d of %d points differ (one point a call, at once, "
+                    "hand-written), max relative difference to muparser %.1e\n",
                     f.text, tokens, differ, PlotWidth, worst);
         ok = ok && differ == 0;
     }
@@ -174,6 +192,7 @@ int main(int argc, char** argv) {
         mu::Parser* parser = parsers.back().get();
         groups.push_back({f->text,
                           {{"ours", [f] { Compile(f->text); }, OursPass},
+                           {"ours at once", [f] { Compile(f->text); }, OursAtOncePass},
                            {"hand-written", nullptr, [f] { HandPass(f); }},
                            {"muparser", nullptr, [parser, x] { MuPass(*parser, *x); }}}});
     }
@@ -182,17 +201,20 @@ int main(int argc, char** argv) {
     std::printf("\nns per evaluation at %d abscissas: medians of %d interleaved repetitions, "
                 "first and third quartiles in brackets\n",
                 PlotWidth, repetitions);
-    std::printf("formula | ours | hand-written | muparser | ours/hand-written | ours/muparser\n");
+    std::printf("formula | ours | ours at once | hand-written | muparser | ours/hand-written | "
+                "at once/hand-written | ours/muparser | at once/muparser\n");
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const auto& s = samples[g];
         std::printf("%s", groups[g].name.c_str());
         for (const auto& contestant : s) {
             std::printf(" | %.1f", bench::SpreadOf(contestant).median / PlotWidth);
         }
-        std::printf(
-            " | %s | %s\n",
-            Figure(bench::SpreadOf(bench::Ratios(s[0], s[1])), "%.2f [%.2f, %.2f]").c_str(),
-            Figure(bench::SpreadOf(bench::Ratios(s[0], s[2])), "%.2f [%.2f, %.2f]").c_str());
+        for (const auto& [ours, other] : {std::pair{0, 2}, {1, 2}, {0, 3}, {1, 3}}) {
+            const auto ratios = bench::Ratios(s[static_cast<std::size_t>(ours)],
+                                              s[static_cast<std::size_t>(other)]);
+            std::printf(" | %s", Figure(bench::SpreadOf(ratios), "%.2f [%.2f, %.2f]").c_str());
+        }
+        std::printf("\n");
     }
     return agree ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 // libFuzzer target: any byte string as a formula, compiled and evaluated at special and
-// arbitrary points. The fast evaluator must agree with the plain transcription bit for bit;
-// the sanitizers catch any crash, undefined behaviour or access outside the tables.
+// arbitrary points. The fast evaluator must agree with the plain transcription bit for bit, and
+// all the points in one call with one point a call; the sanitizers catch any crash, undefined
+// behaviour or access outside the tables.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -79,6 +81,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reference::Evaluate(x, y, plain, plainErr);
         Check(fastErr == plainErr && SameSingle(fast, plain));
         Check((fastErr == 0) == expr::ExprErrorText(fastErr).empty());
+    }
+
+    // All the points in one call, at one Y, as one point a call gives them.
+    constexpr std::size_t Count = std::size(points);
+    const float y = points[h % Count];
+    float many[Count];
+    int manyErr[Count];
+    std::fill(std::begin(many), std::end(many), -1.25f);
+    expr::EvaluateExpressions(points, static_cast<int>(Count), y, many, manyErr);
+    for (std::size_t i = 0; i < Count; ++i) {
+        float one = -1.25f;
+        int oneErr = -1;
+        expr::EvaluateExpression(points[i], y, one, oneErr);
+        Check(manyErr[i] == oneErr && SameSingle(many[i], one));
     }
     return 0;
 }

@@ -114,6 +114,9 @@ inline Outcome Divide(float a, float b) {
     return DivideEdge(a, b);
 }
 
+// a ^ n for any integer n, rounded as PowerInt rounds it where it passes the guards.
+inline float IntPowerOf(float a, int n) { return n >= 0 ? IntPower(a, n) : 1.0f / IntPower(a, -n); }
+
 // a ^ n for an integer n with abs(n) <= 32767 and a not 0.
 inline Outcome PowerIntNonZero(float a, int n) {
     const int field = detail::ExponentField(a);
@@ -122,7 +125,7 @@ inline Outcome PowerIntNonZero(float a, int n) {
         const int e = field - 127;
         const int absN = n < 0 ? -n : n;
         if (absN * ((e < 0 ? -e : e) + 1) <= 128) {
-            return {n >= 0 ? IntPower(a, n) : 1.0f / IntPower(a, -n), 0};
+            return {IntPowerOf(a, n), 0};
         }
     }
     return PowerIntExact(a, n);
@@ -138,6 +141,9 @@ inline Outcome PowerInt(float a, int n) {
     }
     return PowerIntNonZero(a, n);
 }
+
+// PowerInt with the exponent held as a single, as the compiled program holds it.
+inline Outcome PowerIntOf(float a, float n) { return PowerInt(a, static_cast<int>(n)); }
 
 inline bool IsIntegerExponent(float b) {
     return b == std::trunc(b) && std::fabs(b) <= static_cast<float>(IntegerLimit);

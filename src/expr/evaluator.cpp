@@ -94,10 +94,6 @@ template <bool Last, Outcome (*Operation)(float, float)>
         body;                                                                                      \
     }
 
-// The integer exponent n, which k holds as a single.
-Outcome PowerIntOf(float a, float n) { return PowerInt(a, static_cast<int>(n)); }
-float IntPowerOf(float a, int n) { return n >= 0 ? IntPower(a, n) : 1.0f / IntPower(a, -n); }
-
 // clang-format off
 HANDLER(PushX) { PUSH; top = x; NEXT; }
 HANDLER(PushY) { PUSH; top = y; NEXT; }

@@ -1,6 +1,7 @@
-// The formula language in one include: shared state, compiler, evaluator, messages.
+// The formula language in one include: shared state, compiler, evaluators, messages.
 #pragma once
 
+#include "expr/batch.h"
 #include "expr/compiler.h"
 #include "expr/errors.h"
 #include "expr/evaluator.h"

@@ -52,4 +52,47 @@ TEST_F(Differential, FastEvaluatorMatchesTheTranscription) {
     }
 }
 
+// Many points in one call against one point a call, on blocks of every length up to a few
+// blocks: the same error and single at each point, and the results of failed points untouched.
+TEST_F(Differential, ManyPointsAtOnceMatchOnePointAtATime) {
+    std::mt19937 rng(2026);
+    constexpr int FormulaCount = 12000;
+    constexpr int MostPoints = 150;
+    const float untouched = -0.0625f;
+    std::array<float, MostPoints> xs{};
+    std::array<float, MostPoints> results{};
+    std::array<int, MostPoints> errs{};
+    for (int i = 0; i < FormulaCount; ++i) {
+        // The first formula is left uncompiled: every point fails with No Expression.
+        const std::string text = i == 0 ? "" : exprtest::RandomFormula(rng);
+        if (i > 0 && Compile(text) != 0) {
+            continue;
+        }
+        const int count = std::uniform_int_distribution<int>(1, MostPoints)(rng);
+        const float y = exprtest::RandomPoint(rng);
+        for (int p = 0; p < count; ++p) {
+            xs[static_cast<std::size_t>(p)] = exprtest::RandomPoint(rng);
+        }
+        results.fill(untouched);
+        errs.fill(-1);
+        expr::EvaluateExpressions(xs.data(), count, y, results.data(), errs.data());
+        for (int p = 0; p < MostPoints; ++p) {
+            const auto at = static_cast<std::size_t>(p);
+            if (p >= count) {
+                ASSERT_EQ(errs[at], -1) << "written past the points at " << p;
+                ASSERT_EQ(Bits(results[at]), Bits(untouched));
+                continue;
+            }
+            float one = untouched;
+            int oneErr = -1;
+            expr::EvaluateExpression(xs[at], y, one, oneErr);
+            ASSERT_EQ(errs[at], oneErr) << '"' << text << '"' << std::hexfloat << " at X=" << xs[at]
+                                        << " Y=" << y << ", point " << p << " of " << count;
+            ASSERT_TRUE(SameSingle(results[at], one))
+                << '"' << text << '"' << std::hexfloat << " at X=" << xs[at] << " Y=" << y
+                << ": many " << results[at] << ", one " << one;
+        }
+    }
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 // Screening F for monotonicity of its values and of the magnitude of its slope.
 #include "topics/roots/screening.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "expr/expr.h"
 #include "platform/extended.h"
@@ -9,48 +11,36 @@
 
 namespace topics::roots {
 
-namespace {
-// F(x) into fx; on an error its code and x go into result, and false.
-bool Sample(float x, float& fx, Screening& result) {
-    expr::EvaluateExpression(x, 0, fx, result.err);
-    if (result.err != 0) {
-        result.errX = x;
-        return false;
-    }
-    return true;
-}
-} // namespace
-
 Screening ScreenFunction(float xLow, float xHigh) {
     Screening result;
     const float h =
         static_cast<float>((static_cast<platform::Extended>(xHigh) - xLow) / (ScreenPoints - 1));
-    float x0 = xLow;
-    float f0 = 0;
-    if (!Sample(x0, f0, result)) {
-        return result;
+    std::array<float, ScreenPoints> xs;
+    std::array<float, ScreenPoints> fs{};
+    std::array<int, ScreenPoints> errs;
+    xs[0] = xLow;
+    xs[1] = xLow + h;
+    for (int i = 2; i < ScreenPoints; ++i) {
+        xs[static_cast<std::size_t>(i)] = xs[static_cast<std::size_t>(i - 1)] + h;
     }
-    float x1 = xLow + h;
-    float f1 = 0;
-    if (!Sample(x1, f1, result)) {
-        return result;
-    }
-    bool up = f1 > f0;
-    bool down = f1 < f0;
-    float s = std::fabs(toolkit::Slope(x0, f0, x1, f1));
-    bool slopeUp = true;
-    bool slopeDown = true;
-    for (int i = 3; i <= ScreenPoints; ++i) {
-        x0 = x1;
-        f0 = f1;
-        x1 = x1 + h;
-        if (!Sample(x1, f1, result)) {
+    expr::EvaluateExpressions(xs.data(), ScreenPoints, 0, fs.data(), errs.data());
+    for (int i = 0; i < ScreenPoints; ++i) {
+        if (errs[static_cast<std::size_t>(i)] != 0) {
+            result.err = errs[static_cast<std::size_t>(i)];
+            result.errX = xs[static_cast<std::size_t>(i)];
             return result;
         }
-        up = up && f1 > f0;
-        down = down && f1 < f0;
+    }
+    bool up = fs[1] > fs[0];
+    bool down = fs[1] < fs[0];
+    float s = std::fabs(toolkit::Slope(xs[0], fs[0], xs[1], fs[1]));
+    bool slopeUp = true;
+    bool slopeDown = true;
+    for (std::size_t i = 2; i < ScreenPoints; ++i) {
+        up = up && fs[i] > fs[i - 1];
+        down = down && fs[i] < fs[i - 1];
         const float previous = s;
-        s = std::fabs(toolkit::Slope(x0, f0, x1, f1));
+        s = std::fabs(toolkit::Slope(xs[i - 1], fs[i - 1], xs[i], fs[i]));
         slopeDown = slopeDown && previous >= s;
         slopeUp = slopeUp && previous <= s;
     }
