@@ -90,8 +90,10 @@ void Checked(float* dest, Plain plain, Passes passes, Guarded guarded) {
 }
 
 // A product or quotient kept where it shows it passed the guard.
-template <class Plain, class Guarded> void ResultChecked(float* dest, Plain plain, Guarded guarded) {
-    Checked(dest, plain, [](int, float p) { return detail::PlainResult(p); }, guarded);
+template <class Plain, class Guarded>
+void ResultChecked(float* dest, Plain plain, Guarded guarded) {
+    Checked(
+        dest, plain, [](int, float p) { return detail::PlainResult(p); }, guarded);
 }
 
 // Plain inside the instruction's window for the operand.
@@ -109,15 +111,22 @@ template <class Guarded> void Called(float* dest, Guarded guarded) {
     }
 }
 
-// The polynomial's single, or the routine for the arguments it leaves.
+template <Outcome (*Operation)(float)>
+[[gnu::noinline]] void MendBy(int lane, float* dest, float a) {
+    Mend(lane, dest[lane], [a](int) { return Operation(a); });
+}
+
+// The polynomial's single, or the routine for the arguments it leaves (out of the loop, which
+// stays free of calls).
 template <bool (*Attempt)(float, float&), Outcome (*Rest)(float)>
 void Attempted(float* dest, const float* src) {
     for (int i = 0, width = Width; i < width; ++i) {
         float out;
-        if (Attempt(src[i], out)) {
+        const float a = src[i];
+        if (Attempt(a, out)) {
             dest[i] = out;
         } else {
-            Mend(i, dest[i], [src](int lane) { return Rest(src[lane]); });
+            MendBy<Rest>(i, dest, a);
         }
     }
 }
