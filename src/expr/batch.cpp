@@ -18,6 +18,7 @@ namespace {
 
 constexpr int Lanes = 64; // points side by side
 constexpr int Grain = 4;  // a short block is widened to a multiple of this by its last point
+static_assert(Lanes % Grain == 0 && Grain % 2 == 0, "blocks of an even width");
 
 // The value stack, a block per entry, and the block's points: Width lanes, X of each (the
 // caller's, or Tail for a short last block). Errors holds each point's first error (0: none),
@@ -131,6 +132,25 @@ void Attempted(float* dest, const float* src) {
     }
 }
 
+// trig::TrySine (shift 0) or trig::TryCosine (shift 1), two lanes at a time (the width is
+// even), else the routine for the arguments they leave.
+template <unsigned Shift, Outcome (*Rest)(float)> void Sinusoid(float* dest, const float* src) {
+    for (int i = 0, width = Width; i < width; i += 2) {
+        double s[2];
+        trig::detail::ShiftedSines(src[i], src[i + 1], Shift, s[0], s[1]);
+        for (int lane = i; lane < i + 2; ++lane) {
+            float out;
+            const float a = src[lane];
+            if (detail::Magnitude(a) < trig::detail::ReducibleBelow &&
+                trig::detail::RoundsClearlyNormal(s[lane - i], out)) {
+                dest[lane] = out;
+            } else {
+                MendBy<Rest>(lane, dest, a);
+            }
+        }
+    }
+}
+
 // a := a op b for op one of Add, Sub, Mul, Div, Pow.
 template <class Right> void Arithmetic(Op op, float* a, Right b) {
     switch (op) {
@@ -183,9 +203,9 @@ void Function(Op f, float* dest, const float* src) {
     case Op::Frac:
         return Plainly(dest, [src](int i) { return FracPart(src[i]); });
     case Op::Sin:
-        return Attempted<trig::TrySine, trig::SineRest>(dest, src);
+        return Sinusoid<0, trig::SineRest>(dest, src);
     case Op::Cos:
-        return Attempted<trig::TryCosine, trig::CosineRest>(dest, src);
+        return Sinusoid<1, trig::CosineRest>(dest, src);
     case Op::ArcTan:
         return Attempted<trig::TryArcTangent, trig::ArcTangentRest>(dest, src);
     case Op::Tan:

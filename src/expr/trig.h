@@ -38,16 +38,23 @@ constexpr double Term(int n) { return (n / 2 % 2 == 0 ? 1.0 : -1.0) / Factorial(
 // take them one by one, with the same results).
 using Pair = double __attribute__((vector_size(16)));
 
+// 1 + z P(z) for the Taylor polynomials below, in Estrin's order (independent products first),
+// for V a double or two side by side; c3 .. c13 are P's coefficients of z^0 .. z^5.
+template <class V> inline V Estrin(V z, V c3, V c5, V c7, V c9, V c11, V c13) {
+    const V z2 = z * z;
+    const V low = (c3 + z * c5) + z2 * (c7 + z * c9);
+    const V high = c11 + z * c13;
+    return 1.0 + z * (low + (z2 * z2) * high);
+}
+
 // sin r and cos r for |r| <= pi/4 as r (1 + z P(z)) and 1 + z Q(z), z = r^2, the two
-// polynomials side by side in Estrin's order (independent products first): the first terms
-// left out are below 2^-45 and 2^-40.7 of the result. r (...) keeps the sign of r = -0.
+// polynomials side by side: the first terms left out are below 2^-45 and 2^-40.7 of the
+// result. r (...) keeps the sign of r = -0.
 inline Pair SinCosPolynomials(double r, double z) {
     const Pair zz = {z, z};
-    const Pair z2 = zz * zz;
-    const Pair low = (Pair{Term(3), Term(2)} + zz * Pair{Term(5), Term(4)}) +
-                     z2 * (Pair{Term(7), Term(6)} + zz * Pair{Term(9), Term(8)});
-    const Pair high = Pair{Term(11), Term(10)} + zz * Pair{Term(13), Term(12)};
-    return Pair{r, 1.0} * (Pair{1.0, 1.0} + zz * (low + (z2 * z2) * high));
+    return Pair{r, 1.0} * Estrin(zz, Pair{Term(3), Term(2)}, Pair{Term(5), Term(4)},
+                                 Pair{Term(7), Term(6)}, Pair{Term(9), Term(8)},
+                                 Pair{Term(11), Term(10)}, Pair{Term(13), Term(12)});
 }
 
 // sin(k pi/2 + r) is sin r, cos r, -sin r or -cos r by k mod 4: the pair (sin r, cos r) times
@@ -57,17 +64,45 @@ inline Pair SinCosPolynomials(double r, double z) {
 alignas(16) constexpr double QuadrantFactors[4][2] = {
     {1.0, -0.0}, {-0.0, 1.0}, {-1.0, -0.0}, {-0.0, -1.0}};
 
+// The quadrant k and the reduced argument r of a (or of two side by side): a = k pi/2 + r.
+template <class V> inline void Reduce(V a, V& shifted, V& r) {
+    shifted = a * TwoOverPi + RoundingShift;
+    const V k = shifted - RoundingShift;
+    r = (a - k * HalfPi1) - k * HalfPi2;
+}
+
+// The sum of the quadrant's factors times sin r and cos r.
+inline double InQuadrant(double shifted, unsigned shift, double sine, double cosine) {
+    const std::uint64_t quadrant = (std::bit_cast<std::uint64_t>(shifted) + shift) & 3u;
+    const double* factors = QuadrantFactors[quadrant];
+    return sine * factors[0] + cosine * factors[1];
+}
+
 // sin(a + shift * pi/2) for abs(a) below 2^10: both polynomials, one kept without a branch
 // (the quadrant of a plot's argument changes too often to predict).
 inline double ShiftedSine(float a, unsigned shift) {
-    const double ax = a;
-    const double shifted = ax * TwoOverPi + RoundingShift;
-    const double k = shifted - RoundingShift;
-    const double r = (ax - k * HalfPi1) - k * HalfPi2;
-    const std::uint64_t quadrant = (std::bit_cast<std::uint64_t>(shifted) + shift) & 3u;
-    const double* factors = QuadrantFactors[quadrant];
-    const Pair terms = SinCosPolynomials(r, r * r) * Pair{factors[0], factors[1]};
-    return terms[0] + terms[1];
+    double shifted;
+    double r;
+    Reduce(static_cast<double>(a), shifted, r);
+    const Pair terms = SinCosPolynomials(r, r * r);
+    return InQuadrant(shifted, shift, terms[0], terms[1]);
+}
+
+constexpr Pair Both(double v) { return Pair{v, v}; }
+
+// ShiftedSine of a and b at once, each polynomial for both side by side: the same operations
+// for each (the cosine's factor 1 left out, which is exact), so the same doubles.
+inline void ShiftedSines(float a, float b, unsigned shift, double& sa, double& sb) {
+    Pair shifted;
+    Pair r;
+    Reduce(Pair{a, b}, shifted, r);
+    const Pair z = r * r;
+    const Pair sine = r * Estrin(z, Both(Term(3)), Both(Term(5)), Both(Term(7)), Both(Term(9)),
+                                 Both(Term(11)), Both(Term(13)));
+    const Pair cosine = Estrin(z, Both(Term(2)), Both(Term(4)), Both(Term(6)), Both(Term(8)),
+                               Both(Term(10)), Both(Term(12)));
+    sa = InQuadrant(shifted[0], shift, sine[0], cosine[0]);
+    sb = InQuadrant(shifted[1], shift, sine[1], cosine[1]);
 }
 
 // Rounds s to single when s is more than 2^14 of its units in the last place (so more than
