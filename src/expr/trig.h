@@ -71,11 +71,12 @@ template <class V> inline void Reduce(V a, V& shifted, V& r) {
     r = (a - k * HalfPi1) - k * HalfPi2;
 }
 
-// The sum of the quadrant's factors times sin r and cos r.
-inline double InQuadrant(double shifted, unsigned shift, double sine, double cosine) {
+// The sum of the quadrant's factors times (sin r, cos r).
+inline double InQuadrant(double shifted, unsigned shift, Pair sinCos) {
     const std::uint64_t quadrant = (std::bit_cast<std::uint64_t>(shifted) + shift) & 3u;
     const double* factors = QuadrantFactors[quadrant];
-    return sine * factors[0] + cosine * factors[1];
+    const Pair terms = sinCos * Pair{factors[0], factors[1]};
+    return terms[0] + terms[1];
 }
 
 // sin(a + shift * pi/2) for abs(a) below 2^10: both polynomials, one kept without a branch
@@ -84,8 +85,7 @@ inline double ShiftedSine(float a, unsigned shift) {
     double shifted;
     double r;
     Reduce(static_cast<double>(a), shifted, r);
-    const Pair terms = SinCosPolynomials(r, r * r);
-    return InQuadrant(shifted, shift, terms[0], terms[1]);
+    return InQuadrant(shifted, shift, SinCosPolynomials(r, r * r));
 }
 
 constexpr Pair Both(double v) { return Pair{v, v}; }
@@ -101,8 +101,8 @@ inline void ShiftedSines(float a, float b, unsigned shift, double& sa, double& s
                                  Both(Term(11)), Both(Term(13)));
     const Pair cosine = Estrin(z, Both(Term(2)), Both(Term(4)), Both(Term(6)), Both(Term(8)),
                                Both(Term(10)), Both(Term(12)));
-    sa = InQuadrant(shifted[0], shift, sine[0], cosine[0]);
-    sb = InQuadrant(shifted[1], shift, sine[1], cosine[1]);
+    sa = InQuadrant(shifted[0], shift, Pair{sine[0], cosine[0]});
+    sb = InQuadrant(shifted[1], shift, Pair{sine[1], cosine[1]});
 }
 
 // Rounds s to single when s is more than 2^14 of its units in the last place (so more than
